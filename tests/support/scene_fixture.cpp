@@ -1,0 +1,81 @@
+#include "support/scene_fixture.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "headless_context.h"
+
+namespace {
+
+bool Matches(Pixel a, Pixel b, int tolerance) {
+  return std::abs(a.red - b.red) <= tolerance && std::abs(a.green - b.green) <= tolerance &&
+         std::abs(a.blue - b.blue) <= tolerance;
+}
+
+std::string Text(Pixel pixel) {
+  return "(" + std::to_string(pixel.red) + ", " + std::to_string(pixel.green) + ", " +
+         std::to_string(pixel.blue) + ")";
+}
+
+}  // namespace
+
+testing::AssertionResult IsColor(Pixel actual, Pixel expected, int tolerance) {
+  if (Matches(actual, expected, tolerance)) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << Text(actual) << " is not " << Text(expected);
+}
+
+testing::AssertionResult IsSamePicture(const Picture& actual, const Picture& expected) {
+  for (int y = 0; y < expected.height; ++y) {
+    for (int x = 0; x < expected.width; ++x) {
+      if (!Matches(actual.At(x, y), expected.At(x, y), 0)) {
+        return IsColor(actual.At(x, y), expected.At(x, y), 0) << " at " << x << ", " << y;
+      }
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
+testing::AssertionResult IsAt(Entity* entity, float x, float y, float z, float tolerance) {
+  float at[3];
+  EntityPositionVector(entity, at, 1);
+  if (std::abs(at[0] - x) <= tolerance && std::abs(at[1] - y) <= tolerance &&
+      std::abs(at[2] - z) <= tolerance) {
+    return testing::AssertionSuccess();
+  }
+  return testing::AssertionFailure() << "it is at (" << at[0] << ", " << at[1] << ", " << at[2] << ")";
+}
+
+int CountPixels(const Picture& picture, Pixel color, int tolerance) {
+  return static_cast<int>(std::count_if(picture.pixels.begin(), picture.pixels.end(),
+                                        [&](Pixel pixel) { return Matches(pixel, color, tolerance); }));
+}
+
+void SceneTest::SetUp() {
+  static const bool has_context = host::OpenHeadlessContext(kWidth, kHeight);
+  ASSERT_TRUE(has_context) << "no headless GL context; run scripts/setup";
+  ClearTextureFilters();
+  Graphics3D(kWidth, kHeight);
+}
+
+void SceneTest::TearDown() {
+  PreUpdateCalback(nullptr, nullptr);
+  PostUpdateCalback(nullptr, nullptr);
+  PreRenderCalback(nullptr, nullptr);
+  PostRenderCalback(nullptr, nullptr);
+  AmbientLight(0.5f, 0.5f, 0.5f);
+  Wireframe(0);
+  ClearWorld(1, 1);
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+Picture SceneTest::Render() {
+  RenderWorld();
+  return Screen();
+}
+
+std::string SceneTest::SaveImage(const std::string& name, const Picture& picture) const {
+  EXPECT_TRUE(picture.SavePng(files.Path(name)));
+  return files.Path(name);
+}
