@@ -1,4 +1,43 @@
-/* Veltrim: a real-time 3D engine behind flat C commands. */
+/* Veltrim: a real-time 3D engine behind flat C commands. This header is also the manual.
+ *
+ * The host opens a window, makes an OpenGL compatibility context current and calls Graphics3D. For each
+ * frame it then calls UpdateWorld and RenderWorld, and swaps the buffers itself.
+ *
+ * Coordinates. x points right, y up and z forward, into the screen: a left-handed frame. Only matrices (16
+ * floats, column-major) are in OpenGL's frame, where z is negated.
+ *
+ * Angles are degrees. Positive pitch turns the forward axis up, positive yaw turns it left (toward -x),
+ * and positive roll turns the x axis up.
+ *
+ * Colours, alpha and shininess run from 0 to 1, and are not clamped.
+ *
+ * Flags are ints, and any value but 0 is on. `global` selects world space in place of the parent's space;
+ * `recursive` applies a setting to all descendants as well.
+ *
+ * Handles are pointers to the engine's own objects, valid until the object is freed. They are NOT
+ * validated: a freed handle, a null one or one of the wrong kind is undefined behaviour. Every kind of
+ * entity may be passed where an Entity is wanted. A `parent` may always be null, which means the top
+ * level, and these sixteen commands accept a null first argument: MeshColor, MeshRed, MeshGreen, MeshBlue,
+ * MeshAlpha, TurnEntity, UpdateNormals, MeshUpdateNormals, TerrainUpdateNormals, GeosphereUpdateNormals,
+ * UpdateTexCoords, ShadeEntity, ParticleColor, ParticleTrail and ParticleVector do nothing, and UseStencil
+ * switches stencilling off.
+ *
+ * Strings are NUL-terminated 8-bit text and never null. Arguments are copied. A returned string belongs to
+ * the library and lasts until that text is replaced or its object is freed.
+ *
+ * Failure shows in the result alone, as null or 0; a file that cannot be opened also prints a line to
+ * standard output. A command that creates, copies or loads returns null when memory runs out. No exception
+ * reaches the host.
+ *
+ * Threads. There is one world and there are no locks: call every command from the thread on which the GL
+ * context is current. Callbacks run on that thread, inside the command that calls them.
+ *
+ * Sharing the context. The host may draw with OpenGL between commands and in the frame callbacks. Veltrim
+ * forgets what it knew of the GL state each time, and leaves none of its texture units, texture-coordinate
+ * arrays or buffer objects switched on or bound. It does not restore the host's state: after RenderWorld
+ * the viewport, scissor box, matrices, lights, fog, blending and depth settings are those of its last
+ * draw. In turn the host should switch off what it switched on, such as its own program or textures.
+ * Nothing calls OpenGL while the library loads or unloads. */
 #ifndef VELTRIM_H
 #define VELTRIM_H
 
@@ -48,13 +87,37 @@ extern "C" {
 
 /* ==== World ==== */
 
+/* Sets up the current GL context; call it before anything is created or drawn. The size, in pixels, is the
+ * viewport of cameras made afterwards (640 x 480 until then). Each call also adds the default texture
+ * filter, which gives every texture the flags 1 and 8. It may be called again, after a resize for
+ * instance. */
 VELTRIM_API void Graphics3D(int width, int height);
+
+/* Switches multisampling, which shows only in a context that has sample buffers. */
 VELTRIM_API void AntiAlias(int enable);
+
+/* Draws front faces as outlines. Back faces, where they are drawn at all, stay filled. */
 VELTRIM_API void Wireframe(int enable);
+
+/* The light that reaches every surface from all sides; 0.5, 0.5, 0.5 at first. */
 VELTRIM_API void AmbientLight(float red, float green, float blue);
+
+/* With `entities`, frees every entity in the tree and forgets the collision rules. Meshes that were taken
+ * out of the tree (stencil meshes, octree blocks) remain the host's to free. With `textures`, frees every
+ * texture loaded from a file; those from CreateTexture stay. Brushes, actions, constraints, rigid bodies,
+ * shadows, post effects, shaders, texture filters and callbacks stay too. */
 VELTRIM_API void ClearWorld(int entities, int textures);
+
+/* One step of the simulation: particle emitters, actions, animation, constraints, rigid bodies, then
+ * collisions. `anim_speed` scales the animation step (1 is normal); actions take one step whatever it is. */
 VELTRIM_API void UpdateWorld(float anim_speed);
+
+/* Draws the view of every camera that is not hidden, highest EntityOrder first, then shadows, then post
+ * effects. It needs no UpdateWorld before it. */
 VELTRIM_API void RenderWorld(void);
+
+/* Functions called with `data` at the start and at the end of UpdateWorld and of RenderWorld. Each
+ * replaces the one before it; null removes it. They must not create or free entities. Note the single l. */
 VELTRIM_API void PreUpdateCalback(void (*callback)(void*), void* data);
 VELTRIM_API void PostUpdateCalback(void (*callback)(void*), void* data);
 VELTRIM_API void PreRenderCalback(void (*callback)(void*), void* data);
@@ -62,116 +125,278 @@ VELTRIM_API void PostRenderCalback(void (*callback)(void*), void* data);
 
 /* ==== Entity tree ==== */
 
+/* An entity that is never drawn: a place in the tree to group, carry or aim at others. Like every new
+ * entity it starts at its parent's origin, and belongs to its parent. */
 VELTRIM_API Pivot* CreatePivot(Entity* parent);
+
+/* A new entity of the same kind under `parent`, with copies of all descendants. It takes the local
+ * transform, name, order, and collision and pick settings; it is not hidden, and its user data is null.
+ * Its world matrix is the parent's times the source's until it or an ancestor is next moved. Null for a
+ * light when there are eight already. */
 VELTRIM_API Entity* CopyEntity(Entity* ent, Entity* parent);
+
+/* Frees the entity and all its descendants. The root pivot cannot be freed. */
 VELTRIM_API void FreeEntity(Entity* ent);
+
+/* Null for a top-level entity, except that a pivot, blob or emitter made without a parent answers the root
+ * pivot: a built-in entity whose children are all the top-level entities. */
 VELTRIM_API Entity* GetParentEntity(Entity* ent);
+
+/* Direct children, in the order they were attached. `index` counts from 1; out of range gives null. */
 VELTRIM_API int CountChildren(Entity* ent);
 VELTRIM_API Entity* GetChild(Entity* ent, int index);
+
+/* The first descendant of exactly that name, or null. A child's whole subtree is searched before the next
+ * child. */
 VELTRIM_API Entity* FindChild(Entity* ent, const char* name);
+
+/* An entity's name is empty at first, and need not be unique. */
 VELTRIM_API void NameEntity(Entity* ent, const char* name);
 VELTRIM_API const char* EntityName(Entity* ent);
+
+/* "Pivot", "Camera", "Light", "Mesh", "Bone", "Sprite", "VoxelSprite", "Emitter", "Blob" or "Fluid". Empty
+ * for terrains, geospheres, octrees and the root pivot. */
 VELTRIM_API const char* EntityClass(Entity* ent);
+
+/* Hiding an entity hides its descendants too, and a hidden camera draws nothing. A light goes out only
+ * when it is hidden itself. EntityHidden is 1 when the entity or any ancestor is hidden. */
 VELTRIM_API void HideEntity(Entity* ent);
 VELTRIM_API void ShowEntity(Entity* ent);
 VELTRIM_API int EntityHidden(Entity* ent);
+
+/* Makes the entity the last child of `parent`. With `global` it keeps its position, rotation and size in
+ * the world; without, it keeps its local values. Does nothing for the root pivot, or when `parent` is the
+ * entity itself or one of its descendants. */
 VELTRIM_API void EntityParent(Entity* ent, Entity* parent, int global);
 
 /* ==== Entity movement ==== */
 
+/* An entity is scaled, then rotated, then positioned within its parent. Every command that changes one of
+ * these moves all descendants at once. */
+
+/* Sets the position. With `global` and a parent, it overwrites the TFormed results. */
 VELTRIM_API void PositionEntity(Entity* ent, float x, float y, float z, int global);
+
+/* Set and read the position as three floats: x, y, z. */
 VELTRIM_API void PositionEntityVector(Entity* ent, const float* position, int global);
 VELTRIM_API void EntityPositionVector(Entity* ent, float* position, int global);
+
+/* Moves along the entity's own axes. The distance is in the parent's units: its own scale plays no part. */
 VELTRIM_API void MoveEntity(Entity* ent, float x, float y, float z);
+
+/* Moves along the parent's axes, or with `global` the world's, whichever way the entity faces. */
 VELTRIM_API void TranslateEntity(Entity* ent, float x, float y, float z, int global);
+
+/* Sets the rotation: yaw first, then pitch about the turned x axis, then roll about the forward axis. */
 VELTRIM_API void RotateEntity(Entity* ent, float pitch, float yaw, float roll, int global);
+
+/* Adds a rotation: pitch, then yaw, then roll, about the entity's own axes. With `global`, about its
+ * parent's axes, which are the world's for a top-level entity. */
 VELTRIM_API void TurnEntity(Entity* ent, float pitch, float yaw, float roll, int global);
+
+/* Sets the scale; 1 is the natural size. With `global`, each factor is first divided by the ancestors'
+ * combined scale on that axis, unless that is 0. */
 VELTRIM_API void ScaleEntity(Entity* ent, float x, float y, float z, int global);
+
+/* Turns the entity's forward axis toward the target's position. */
 VELTRIM_API void PointEntity(Entity* ent, Entity* target, float roll);
+
+/* Turns the entity the shortest way until its `axis` (1 x, 2 y, 3 z) points along a world direction. A
+ * `rate` below 1 makes only that fraction of the turn. Exact when the parent is not rotated. Another axis
+ * number, or a vector shorter than about 0.003, does nothing. Overwrites the TFormed results. */
 VELTRIM_API void AlignToVector(Entity* ent, float x, float y, float z, int axis, float rate);
+
+/* Set and read the local rotation and position as 16 floats in OpenGL's frame; the scale is no part of
+ * them. Elements 3, 7, 11 and 15 are ignored when read, and all written as 1. */
 VELTRIM_API void TransformEntity(Entity* ent, const float* matrix);
 VELTRIM_API void EntityTransform(Entity* ent, float* matrix);
+
+/* The live world matrix, scale included: 16 floats in OpenGL's frame, valid as long as the entity. */
 VELTRIM_API float* EntityMatrix(Entity* ent);
 
 /* ==== Entity queries ==== */
 
+/* The position in the parent's space, or with `global` in the world. */
 VELTRIM_API float EntityX(Entity* ent, int global);
 VELTRIM_API float EntityY(Entity* ent, int global);
 VELTRIM_API float EntityZ(Entity* ent, int global);
+
+/* The angles that RotateEntity would take: pitch in -90..90, yaw and roll in -180..180. */
 VELTRIM_API float EntityPitch(Entity* ent, int global);
 VELTRIM_API float EntityYaw(Entity* ent, int global);
 VELTRIM_API float EntityRoll(Entity* ent, int global);
+
+/* The scale; with `global`, multiplied by each ancestor's scale on the same axis. */
 VELTRIM_API float EntityScaleX(Entity* ent, int global);
 VELTRIM_API float EntityScaleY(Entity* ent, int global);
 VELTRIM_API float EntityScaleZ(Entity* ent, int global);
+
+/* The distance between the two world positions. */
 VELTRIM_API float EntityDistance(Entity* ent, Entity* other);
+
+/* What to add to the entity's world pitch or yaw to face the target. The yaw is not wrapped, so it lies in
+ * -360..360. */
 VELTRIM_API float DeltaPitch(Entity* ent, Entity* target);
 VELTRIM_API float DeltaYaw(Entity* ent, Entity* target);
+
+/* The pitch and yaw of an entity that faces along the vector. */
 VELTRIM_API float VectorPitch(float x, float y, float z);
 VELTRIM_API float VectorYaw(float x, float y, float z);
+
+/* Convert from the space of `src` to the space of `dest`; null means the world. A vector ignores the
+ * positions of both. A normal is a vector brought to length 1, or zero if it was zero. */
 VELTRIM_API void TFormPoint(float x, float y, float z, Entity* src, Entity* dest);
 VELTRIM_API void TFormVector(float x, float y, float z, Entity* src, Entity* dest);
 VELTRIM_API void TFormNormal(float x, float y, float z, Entity* src, Entity* dest);
+
+/* The result of the last conversion. Other commands convert too, so read it straight away. */
 VELTRIM_API float TFormedX(void);
 VELTRIM_API float TFormedY(void);
 VELTRIM_API float TFormedZ(void);
 
 /* ==== Entity appearance ==== */
 
+/* Every entity has a brush of its own, which is combined with the brush of each surface it draws: colours
+ * and alpha multiply, effects add up, and the entity's blend mode and texture layers win where it has any. */
+
+/* Set the colour, white at first; EntityColor2 sets the alpha with it. */
 VELTRIM_API void EntityColor(Entity* ent, float red, float green, float blue, int recursive);
 VELTRIM_API void EntityColor2(Entity* ent, float red, float green, float blue, float alpha, int recursive);
 VELTRIM_API void EntityRed(Entity* ent, float red, int recursive);
 VELTRIM_API void EntityGreen(Entity* ent, float green, int recursive);
 VELTRIM_API void EntityBlue(Entity* ent, float blue, int recursive);
+
+/* 1 is opaque, below 1 is blended, and at 0 the entity is not drawn. */
 VELTRIM_API void EntityAlpha(Entity* ent, float alpha, int recursive);
+
+/* The strength of highlights; 0, the default, gives none. */
 VELTRIM_API void EntityShininess(Entity* ent, float shininess, int recursive);
+
+/* 0 or 1 alpha, 2 multiply, 3 add. On a mesh it also sets the blend mode of every surface. */
 VELTRIM_API void EntityBlend(Entity* ent, int blend, int recursive);
+
+/* A sum of: 1 full-bright, 2 vertex colours, 4 flat shading, 8 no fog, 16 back faces drawn too, 32 always
+ * blended. */
 VELTRIM_API void EntityFX(Entity* ent, int fx, int recursive);
+
+/* Puts a texture into layer `index` (0..7); another index or a null texture does nothing. `frame` counts
+ * from 0, is clamped, and matters for textures of three frames or more. The texture is shared, not copied. */
 VELTRIM_API void EntityTexture(Entity* ent, Texture* tex, int frame, int index, int recursive);
+
+/* Copies all of the brush into the entity's own. Surfaces and children are left alone. */
 VELTRIM_API void PaintEntity(Entity* ent, Brush* brush);
+
+/* A new copy of the entity's brush, which the host frees with FreeBrush. */
 VELTRIM_API Brush* GetEntityBrush(Entity* ent);
+
+/* 0, the default, is drawn with the depth test. Other orders ignore depth: positive ones are drawn first,
+ * as backdrops, and negative ones last, as overlays; higher before lower. Cameras too render from the
+ * highest order to the lowest. */
 VELTRIM_API void EntityOrder(Entity* ent, int order, int recursive);
 
 /* ==== Cameras ==== */
 
+/* A camera looks along its z axis. A new one fills the screen given to Graphics3D and clears it to black. */
 VELTRIM_API Camera* CreateCamera(Entity* parent);
+
+/* The rectangle drawn into, in pixels from the BOTTOM left of the window. The height must not be 0. */
 VELTRIM_API void CameraViewport(Camera* cam, int x, int y, int width, int height);
+
+/* The colour that the viewport is cleared to, and whether colour and depth are cleared (both, at first). */
 VELTRIM_API void CameraClsColor(Camera* cam, float red, float green, float blue);
 VELTRIM_API void CameraClsMode(Camera* cam, int cls_color, int cls_zbuffer);
+
+/* Only what lies between these distances is drawn; 1 and 1000 at first. */
 VELTRIM_API void CameraRange(Camera* cam, float near_range, float far_range);
+
+/* The horizontal field of view is 2 atan(1 / zoom): 90 degrees at the default zoom of 1. */
 VELTRIM_API void CameraZoom(Camera* cam, float zoom);
+
+/* 1 perspective, the default. 2 orthographic, showing near_range / zoom units to either side. 0 no
+ * projection: eye coordinates are drawn as they are, while culling and CameraProject keep the last
+ * projection. */
 VELTRIM_API void CameraProjMode(Camera* cam, int mode);
+
+/* Linear fog, off at first. It starts at near_range and is complete at far_range (1 and 1000); its colour
+ * is black until set. The cleared background is not fogged. */
 VELTRIM_API void CameraFogMode(Camera* cam, int mode);
 VELTRIM_API void CameraFogColor(Camera* cam, float red, float green, float blue);
 VELTRIM_API void CameraFogRange(Camera* cam, float near_range, float far_range);
+
+/* Projects a world point through the camera as it stood when it last rendered. ProjectedX and ProjectedY
+ * then give pixels from the TOP left of the viewport, and ProjectedZ the depth: 0 at the near range, 1 at
+ * the far one, and outside 0..1 for a point out of range or behind the camera. */
 VELTRIM_API void CameraProject(Camera* cam, float x, float y, float z);
 VELTRIM_API float ProjectedX(void);
 VELTRIM_API float ProjectedY(void);
 VELTRIM_API float ProjectedZ(void);
+
+/* The live projection matrix: 16 floats, valid as long as the camera. */
 VELTRIM_API float* CameraProjMatrix(Camera* cam);
+
+/* Positive when the entity's bounding sphere is in the view that the camera last rendered, else 0. The
+ * number is how far the sphere reaches beyond the near range, rounded down, so one that reaches less than
+ * a unit counts as out of view. */
 VELTRIM_API int EntityInView(Entity* ent, Camera* cam);
 
 /* ==== Lights ==== */
 
+/* A white light: 1 directional, shining along its z axis; 2 point; 3 spot, along its z axis. The negated
+ * types cast no shadows. There can be eight lights, hidden ones included; a ninth gives null. */
 VELTRIM_API Light* CreateLight(int light_type, Entity* parent);
+
+/* Values above 1 brighten and negative ones darken. Highlights stay white. */
 VELTRIM_API void LightColor(Light* light, float red, float green, float blue);
+
+/* The strength of a point or spot light is range / distance; the range is 1000 at first. */
 VELTRIM_API void LightRange(Light* light, float range);
+
+/* The full opening angles of a spot light: 0 and 90 at first, 180 at most. Only the outer one has an
+ * effect. */
 VELTRIM_API void LightConeAngles(Light* light, float inner_angle, float outer_angle);
 
 /* ==== Actions ==== */
 
+/* An action changes an entity by one step at every UpdateWorld. `rate` is the size of a step and must be
+ * above 0: a distance, or for angles, scales and colours the sum over the three components.
+ *
+ * An action with a goal ends when less than one step is left, and does not take that last part. The
+ * library frees it in the following update, after which its handle is invalid. An endless action runs
+ * until FreeAction. When its entity or target is freed, also by ClearWorld, an action with a goal ends at
+ * the next update; an endless one stops, and its handle stays valid until FreeAction. */
+
+/* Move along, or turn about, the entity's own axes by a total amount. */
 VELTRIM_API Action* ActMoveBy(Entity* ent, float x, float y, float z, float rate);
 VELTRIM_API Action* ActTurnBy(Entity* ent, float pitch, float yaw, float roll, float rate);
+
+/* Endless: adds a world vector to the position. */
 VELTRIM_API Action* ActVector(Entity* ent, float x, float y, float z);
+
+/* Move to a world position, or turn to world angles. */
 VELTRIM_API Action* ActMoveTo(Entity* ent, float x, float y, float z, float rate);
 VELTRIM_API Action* ActTurnTo(Entity* ent, float pitch, float yaw, float roll, float rate);
+
+/* Change the entity's own scale, alpha or colour until it reaches a goal. */
 VELTRIM_API Action* ActScaleTo(Entity* ent, float x, float y, float z, float rate);
 VELTRIM_API Action* ActFadeTo(Entity* ent, float alpha, float rate);
 VELTRIM_API Action* ActTintTo(Entity* ent, float red, float green, float blue, float rate);
+
+/* Endless: moves toward a point in the target's space, and turns the short way toward the target's
+ * rotation, both at `rate`. */
 VELTRIM_API Action* ActTrackByPoint(Entity* ent, Entity* target, float x, float y, float z, float rate);
+
+/* Endless: faces the target, and moves forward or back until it is within `rate` of that distance. */
 VELTRIM_API Action* ActTrackByDistance(Entity* ent, Entity* target, float distance, float rate);
+
+/* Endless: gives the entity momentum by repeating its last movement times `rate`. 1 keeps the speed; less
+ * is friction. */
 VELTRIM_API Action* ActNewtonian(Entity* ent, float rate);
+
+/* Holds `next` back until `action` is freed; it takes its first step in that same update. Several actions
+ * may wait for one. Does nothing when `next` is `action`, is already waiting, or would close a loop. */
 VELTRIM_API void AppendAction(Action* action, Action* next);
+
+/* Stops the action at once. The next update frees it and starts the actions that wait for it. */
 VELTRIM_API void FreeAction(Action* action);
 
 /* ==== Meshes ==== */
@@ -486,6 +711,10 @@ VELTRIM_API void VoxelSpriteMaterial(VoxelSprite* vsprite, Material* material);
 
 /* ==== User data ==== */
 
+/* One pointer of the host's own on each object, which the library stores and never follows. It is null in
+ * a new object and in a copy. The handle must be of the kind that the command names. Kinds that build on
+ * another have both pointers, independently: sprites, fluids and voxel sprites also have a mesh's, and
+ * geospheres and octrees a terrain's. */
 VELTRIM_API void ActSetUserdata(Action* handle, void* data);
 VELTRIM_API void* ActGetUserdata(Action* handle);
 VELTRIM_API void BoneSetUserdata(Bone* handle, void* data);
