@@ -1,11 +1,11 @@
 #include "picture.h"
 
-#include <GL/gl.h>
-
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
 #include <algorithm>
+
+#include "opengl.h"
 
 namespace host {
 

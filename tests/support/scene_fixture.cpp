@@ -1,11 +1,10 @@
 #include "support/scene_fixture.h"
 
-#include <GL/gl.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "headless_context.h"
+#include "opengl.h"
 
 namespace {
 

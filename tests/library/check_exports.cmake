@@ -1,0 +1,35 @@
+# Fails unless LIBRARY exports the commands that HEADER declares, and nothing else.
+cmake_minimum_required(VERSION 3.21)
+set(command_count 380)
+
+file(STRINGS ${HEADER} declarations REGEX "^VELTRIM_API ")
+string(REGEX MATCHALL "VELTRIM_API [^(]+" declared "${declarations}")
+list(TRANSFORM declared REPLACE ".*[ *]" "")
+list(REMOVE_DUPLICATES declared)
+list(LENGTH declared declared_count)
+if(NOT declared_count EQUAL command_count)
+  message(SEND_ERROR "The header declares ${declared_count} commands, not ${command_count}")
+endif()
+
+if(LIBRARY MATCHES "\\.dll$")
+  execute_process(COMMAND ${OBJDUMP} -p ${LIBRARY} OUTPUT_VARIABLE listing COMMAND_ERROR_IS_FATAL ANY)
+  string(REGEX MATCH "Name Pointer\\] Table[^\n]*\n(\t[^\n]+\n)*" listing "${listing}")
+  string(REGEX REPLACE "^[^\n]+\n(.*)" "\\1" listing "${listing}")
+else()
+  execute_process(COMMAND ${NM} -D --defined-only ${LIBRARY} OUTPUT_VARIABLE listing COMMAND_ERROR_IS_FATAL ANY)
+endif()
+# Both tools end each line with the name.
+string(REGEX MATCHALL "[^ \n]+\n" exported "${listing}")
+list(TRANSFORM exported STRIP)
+
+set(undeclared ${exported})
+list(REMOVE_ITEM undeclared ${declared})
+if(undeclared)
+  message(SEND_ERROR "Exported but not declared: ${undeclared}")
+endif()
+
+set(missing ${declared})
+list(REMOVE_ITEM missing ${exported})
+if(missing AND REQUIRE_EVERY_COMMAND)
+  message(SEND_ERROR "Declared but not exported: ${missing}")
+endif()
