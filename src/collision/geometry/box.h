@@ -14,6 +14,13 @@ struct Box {
   Vector min_pt{kInfinity, kInfinity, kInfinity};
   Vector max_pt{-kInfinity, -kInfinity, -kInfinity};
 
+  template <class... Points>
+  static Box Around(const Vector& first, const Points&... others) {
+    Box box{first, first};
+    (box.Grow(others), ...);
+    return box;
+  }
+
   void Grow(const Box& box) {
     min_pt = {std::min(min_pt.x, box.min_pt.x), std::min(min_pt.y, box.min_pt.y),
               std::min(min_pt.z, box.min_pt.z)};
@@ -21,6 +28,10 @@ struct Box {
               std::max(max_pt.z, box.max_pt.z)};
   }
   void Grow(const Vector& point) { Grow(Box{point, point}); }
+
+  Box Widened(float margin) const {
+    return {min_pt - Vector{margin, margin, margin}, max_pt + Vector{margin, margin, margin}};
+  }
 
   Vector Size() const { return max_pt - min_pt; }
   Vector Centre() const { return min_pt + Size() * 0.5f; }

@@ -44,9 +44,11 @@ struct Transform {
 
   /// The axis-aligned hull of the box's corners.
   Box operator*(const Box& box) const {
-    Box hull;
-    for (int corner = 0; corner < 8; ++corner) hull.Grow(*this * box.Corner(corner));
-    return hull;
+    const auto along = [&](const Vector& column, int axis) {
+      return Box::Around(column * box.min_pt[axis], column * box.max_pt[axis]);
+    };
+    const Box x = along(basis.i, 0), y = along(basis.j, 1), z = along(basis.k, 2);
+    return {x.min_pt + y.min_pt + z.min_pt + pos, x.max_pt + y.max_pt + z.max_pt + pos};
   }
 
   /// Not finite for a singular basis.

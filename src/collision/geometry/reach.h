@@ -1,0 +1,29 @@
+#pragma once
+
+// Cheap tests that rule out what a sweep cannot touch. They err only towards "it may".
+
+#include <algorithm>
+#include <cmath>
+
+#include "collision/geometry/frustum.h"
+#include "collision/geometry/vector.h"
+
+namespace veltrim {
+
+/// More than the rounding errors of a sweep near `place`.
+inline float RoundingMargin(const Line& line, const Vector& place) {
+  const auto size = [](const Vector& v) { return std::abs(v.x) + std::abs(v.y) + std::abs(v.z); };
+  return 4e-6f * (1 + size(line.origin) + size(line.dir) + size(place));
+}
+
+/// Whether a sphere of `radius` on the line may touch `target` at a time from `earliest` to `latest`.
+inline bool MayTouch(const Line& line, float radius, const Sphere& target, float earliest, float latest) {
+  const Vector offset = target.centre - line.origin;
+  const float length_squared = line.dir.LengthSquared();
+  const float nearest = length_squared > 0 ? offset.Dot(line.dir) / length_squared : 0;
+  const float reach = std::abs(radius) + target.radius * 1.0001f + RoundingMargin(line, target.centre);
+  const Vector gap = offset - line.dir * std::min(std::max(nearest, earliest), latest);
+  return gap.LengthSquared() <= reach * reach;
+}
+
+}  // namespace veltrim
