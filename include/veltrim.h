@@ -401,50 +401,103 @@ VELTRIM_API void FreeAction(Action* action);
 
 /* ==== Meshes ==== */
 
+/* A mesh is an entity made of surfaces. Its vertices are in its own space; the entity's position, rotation
+ * and scale place them in the world. FreeEntity frees it with its surfaces. `parent` may be NULL. */
+
+/* A mesh without surfaces, to be filled through CreateSurface. */
 VELTRIM_API Mesh* CreateMesh(Entity* parent);
+/* From -1 to 1 on every axis, with the whole texture on each face. */
 VELTRIM_API Mesh* CreateCube(Entity* parent);
+/* Round shapes of radius 1, from y = -1 to y = 1. `segments` is 3..100; any other count gives NULL.
+ * A sphere has that many bands and twice as many slices, and from 91 on takes two surfaces. A cone's tip is
+ * at the top. `solid` closes the ends with a second surface. */
 VELTRIM_API Mesh* CreateSphere(int segments, Entity* parent);
 VELTRIM_API Mesh* CreateCylinder(int segments, int solid, Entity* parent);
 VELTRIM_API Mesh* CreateCone(int segments, int solid, Entity* parent);
+/* Ground: a square of 100,000 units at y = 0, facing up, with the texture stretched once over all of it. */
 VELTRIM_API Mesh* CreatePlane(Entity* parent);
+/* A square from -1 to 1 in x and y, facing -z. */
 VELTRIM_API Mesh* CreateQuad(Entity* parent);
+
+/* A new mesh with this one's geometry and surface brushes, merged as by AddMesh. Unlike CopyEntity it takes
+ * no transform, entity brush, name, children or animation. */
 VELTRIM_API Mesh* CopyMesh(Mesh* mesh, Entity* parent);
+/* A new mesh that shows the very same surfaces: an edit of one of them shows in both, and they last as long
+ * as either mesh. It takes the name, entity brush, order, collision and pick settings, but not the transform.
+ * An animated source is baked into one pose a frame. A repeat counts -1 surfaces, and the commands below that
+ * reshape, paint, colour or copy a whole mesh find nothing in it. */
 VELTRIM_API Mesh* RepeatMesh(Mesh* mesh, Entity* parent);
+/* Appends the geometry of `mesh` to `dest`, which may be the same mesh; entity transforms play no part. Each
+ * surface joins one with an equal brush, or else starts a new one, as it also does rather than pass 65,536
+ * vertices. Third texture coordinates, bone weights and shaders are left behind. */
 VELTRIM_API void AddMesh(Mesh* mesh, Mesh* dest);
+
+/* -1 for a repeat or an MD2 model, whose surfaces GetSurface still finds. */
 VELTRIM_API int CountSurfaces(Mesh* mesh);
+/* Counts from 1; NULL outside the list. */
 VELTRIM_API Surface* GetSurface(Mesh* mesh, int index);
+/* The size of the box around all vertices, before the entity's scale. -2e9 when there is no vertex. */
 VELTRIM_API float MeshWidth(Mesh* mesh);
 VELTRIM_API float MeshHeight(Mesh* mesh);
 VELTRIM_API float MeshDepth(Mesh* mesh);
+/* Fixes the radius of the sphere, around the middle of that box, by which cameras decide whether the mesh is
+ * in view. For meshes that a shader or an animation moves out of their box. */
 VELTRIM_API void MeshCullRadius(Mesh* mesh, float radius);
+
+/* Stretches the vertices to fill the box whose lowest corner is (x, y, z). With `uniform` the mesh keeps its
+ * proportions and is centred in the box. */
 VELTRIM_API void FitMesh(Mesh* mesh, float x, float y, float z, float width, float height, float depth,
                          int uniform);
+/* These move the vertices in the mesh's own space, and add up when repeated. Normals turn with RotateMesh
+ * and stay as they are under ScaleMesh. */
 VELTRIM_API void PositionMesh(Mesh* mesh, float x, float y, float z);
 VELTRIM_API void RotateMesh(Mesh* mesh, float pitch, float yaw, float roll);
 VELTRIM_API void ScaleMesh(Mesh* mesh, float x, float y, float z);
+/* Turns the mesh inside out: every triangle and normal faces the other way. */
 VELTRIM_API void FlipMesh(Mesh* mesh);
+
+/* PaintSurface for every surface. */
 VELTRIM_API void PaintMesh(Mesh* mesh, Brush* brush);
+/* Set the colour of every vertex, 0..1, which shows under effect 2 (BrushFX). `mesh` may be NULL. */
 VELTRIM_API void MeshColor(Mesh* mesh, float red, float green, float blue, float alpha);
 VELTRIM_API void MeshRed(Mesh* mesh, float red);
 VELTRIM_API void MeshGreen(Mesh* mesh, float green);
 VELTRIM_API void MeshBlue(Mesh* mesh, float blue);
 VELTRIM_API void MeshAlpha(Mesh* mesh, float alpha);
+/* Gives each vertex the mean direction of the triangles of its surface that meet at its position, so seams
+ * and hard edges alike become smooth; a vertex that none uses gets (0, 0, 0). UpdateNormals also takes a
+ * terrain or a geosphere. Both ignore NULL and other entities. */
 VELTRIM_API void UpdateNormals(Entity* ent);
 VELTRIM_API void MeshUpdateNormals(Mesh* mesh);
 
 /* ==== Surfaces ==== */
 
+/* A surface is a list of vertices, triangles between them, and one brush. It belongs to its mesh. Vertices
+ * and triangles count from 0, and the commands that read or set one do not check its number. */
+
+/* Appends an empty surface with a copy of `brush`, or a plain white brush for NULL. */
 VELTRIM_API Surface* CreateSurface(Mesh* mesh, Brush* brush);
+/* Returns the number of the new vertex, which is white and has no normal yet. (u, v) goes into texture
+ * coordinate set 0, where (0, 0) is the image's top left and (1, 1) its bottom right; `w` is not used. */
 VELTRIM_API int AddVertex(Surface* surf, float x, float y, float z, float u, float v, float w);
+/* The front is the side from which the corners run clockwise. Vertex numbers keep their low 16 bits, and a
+ * triangle that names a missing vertex is passed over. Returns the new count of triangles. */
 VELTRIM_API int AddTriangle(Surface* surf, int vert0, int vert1, int vert2);
+/* Removes all vertices, all triangles or both; each flag acts only when it is exactly 1. */
 VELTRIM_API void ClearSurface(Surface* surf, int vertices, int triangles);
 VELTRIM_API int CountVertices(Surface* surf);
 VELTRIM_API int CountTriangles(Surface* surf);
+/* The vertex at corner 0, 1 or 2, in the order given to AddTriangle. */
 VELTRIM_API int TriangleVertex(Surface* surf, int triangle, int corner);
+
+/* Positions and normals are in the mesh's space; colours are 0..1 and show under effect 2 (BrushFX). */
 VELTRIM_API void VertexCoords(Surface* surf, int vid, float x, float y, float z);
 VELTRIM_API void VertexNormal(Surface* surf, int vid, float nx, float ny, float nz);
 VELTRIM_API void VertexColor(Surface* surf, int vid, float red, float green, float blue, float alpha);
+/* Sets 0 and 1 hold (u, v). Any other `coord_set` means set 1 with its third coordinate, `w`. */
 VELTRIM_API void VertexTexCoords(Surface* surf, int vid, float u, float v, float w, int coord_set);
+
+/* Read back what the commands above stored. VertexW is 0 for sets 0 and 1. */
 VELTRIM_API float VertexX(Surface* surf, int vid);
 VELTRIM_API float VertexY(Surface* surf, int vid);
 VELTRIM_API float VertexZ(Surface* surf, int vid);
@@ -458,41 +511,98 @@ VELTRIM_API float VertexAlpha(Surface* surf, int vid);
 VELTRIM_API float VertexU(Surface* surf, int vid, int coord_set);
 VELTRIM_API float VertexV(Surface* surf, int vid, int coord_set);
 VELTRIM_API float VertexW(Surface* surf, int vid, int coord_set);
+
+/* Fills set 1 with each vertex's place in the surface's box, 0..1 along x, y and z (0 along a flat axis):
+ * the coordinates that a 3D material needs. `surf` may be NULL. */
 VELTRIM_API void UpdateTexCoords(Surface* surf);
+/* Copies the brush's values and layers into the surface; later changes to the brush do not reach it. */
 VELTRIM_API void PaintSurface(Surface* surf, Brush* brush);
+/* A copy of the surface's brush, which the host frees with FreeBrush. */
 VELTRIM_API Brush* GetSurfaceBrush(Surface* surf);
 
 /* ==== Brushes ==== */
 
+/* A brush is an appearance: colour, alpha, shininess, blend mode, effects and eight texture layers. A surface
+ * is drawn with its own brush and its entity's together: colours and alphas multiply, effects add up, and the
+ * entity's blend mode (unless 0) and its layers (unless empty) replace the surface's. */
+
+/* The host owns the result until FreeBrush; ClearWorld leaves it. Colours are 0..1. */
 VELTRIM_API Brush* CreateBrush(float red, float green, float blue);
+/* A white brush with LoadTexture(file, flags) in layer 0. The scales say how often the image repeats, the
+ * inverse of ScaleTexture, and are set on the texture, so for everything that uses it. */
 VELTRIM_API Brush* LoadBrush(const char* file, int flags, float u_scale, float v_scale);
+/* Its textures, and whatever was painted with it, stay as they are. */
 VELTRIM_API void FreeBrush(Brush* brush);
 VELTRIM_API void BrushColor(Brush* brush, float red, float green, float blue);
+/* 0 (invisible) to 1 (opaque). Below 1 the surface is blended: it hides nothing that is drawn later, and its
+ * mesh is drawn after the opaque ones, farthest first. The later surfaces of that mesh are blended too. */
 VELTRIM_API void BrushAlpha(Brush* brush, float alpha);
+/* The strength of highlights, 0..1. A surface's value is multiplied by its entity's or, where that is 0, by
+ * itself; a surface with 0 takes the entity's. */
 VELTRIM_API void BrushShininess(Brush* brush, float shininess);
+/* How the surface meets what is behind it: 0 or 1 by its alpha, 2 multiply, 3 add. */
 VELTRIM_API void BrushBlend(Brush* brush, int blend);
+/* A sum of effects:
+ *    1  full-bright: unlit, in its own colour      8  no fog
+ *    2  vertex colours in place of the brush's    16  back faces are drawn too
+ *    4  flat shading                              32  always blended, as vertex alphas need */
 VELTRIM_API void BrushFX(Brush* brush, int fx);
+/* Puts a texture into layer `index`, 0..7; another index or a NULL texture does nothing. `frame` counts from
+ * 0 and is clamped to the frames that LoadAnimTexture cut. The brush does not own the texture. */
 VELTRIM_API void BrushTexture(Brush* brush, Texture* tex, int frame, int index);
+/* NULL for an empty layer, a freed texture or an index outside 0..7. */
 VELTRIM_API Texture* GetBrushTexture(Brush* brush, int index);
 
 /* ==== Textures ==== */
 
+/* A texture's `flags` are a sum of:
+ *    1  colour (always so)                             16  clamp u in place of repeating
+ *    2  alpha: in layer 0 it makes a surface blended   32  clamp v
+ *    4  masked: in the topmost layer it cuts away      64  sphere map
+ *       what has less than half alpha                 128  cube map
+ *    8  mipmapped */
+
+/* Reads a PNG, JPEG, BMP, TGA or GIF image, looked for under its name and then beside the model file loaded
+ * last. The same path with the same flags gives the same texture again, so a change or a FreeTexture reaches
+ * all who loaded it. An image that cannot be read gives an empty texture, of size 0, which draws as none.
+ * A cube map's image is a row of six square faces, each upside down: the views toward -x, +z, +x, -z, -y
+ * and +y. */
 VELTRIM_API Texture* LoadTexture(const char* file, int flags);
+/* Cuts the image into frames, row by row from the top left; `first_frame` is not used. With a `frame_count`
+ * below 3, or frames that do not fit, the whole image is the only frame. A file that is already loaded with
+ * these flags is returned as it was cut then. */
 VELTRIM_API Texture* LoadAnimTexture(const char* file, int flags, int frame_width, int frame_height,
                                      int first_frame, int frame_count);
+/* A texture without an image, for BufferToTex, CameraToTex and their kin to fill. ClearWorld leaves it. */
 VELTRIM_API Texture* CreateTexture(int width, int height, int flags);
+/* Every layer that held the texture becomes empty. */
 VELTRIM_API void FreeTexture(Texture* tex);
+
+/* From now on, adds `flags` to each new texture whose path contains `match_text`, in the same case. An empty
+ * text matches all; Graphics3D adds such a filter with flags 1 + 8, which ClearTextureFilters removes too. */
 VELTRIM_API void TextureFilter(const char* match_text, int flags);
 VELTRIM_API void ClearTextureFilters(void);
+
+/* The path at which the image was found, or "". Valid until the texture is freed. */
 VELTRIM_API const char* TextureName(Texture* tex);
+/* In pixels, of one frame or one cube face. */
 VELTRIM_API int TextureWidth(Texture* tex);
 VELTRIM_API int TextureHeight(Texture* tex);
+
+/* How the layer meets the lit colour and the layers below: 0 replace, 1 lay over by its alpha, 2 multiply
+ * (the default), 3 add, 4 dot product, 5 multiply and double. */
 VELTRIM_API void TextureBlend(Texture* tex, int blend);
+/* Which of the vertices' coordinate sets the texture follows: 0 (the default) or 1. */
 VELTRIM_API void TextureCoords(Texture* tex, int coord_set);
+/* Each replaces its earlier value. A scale of 2 shows the image twice as large, a position of (0.5, 0) moves
+ * it right by half its width, and a positive angle turns it anticlockwise about its top left corner. */
 VELTRIM_API void ScaleTexture(Texture* tex, float u_scale, float v_scale);
 VELTRIM_API void PositionTexture(Texture* tex, float u, float v);
 VELTRIM_API void RotateTexture(Texture* tex, float angle);
+/* The face of a cube map that is filled next: 0 is the view toward -x, 1 +z, 2 +x, 3 -z. For BackBufferToTex
+ * and CameraToTex 4 is up and 5 is down; for BufferToTex, as in an image file, 4 is down and 5 is up. */
 VELTRIM_API void SetCubeFace(Texture* tex, int face);
+/* A cube map is looked up along: 1 the reflected line of sight (the default), 2 the normal. */
 VELTRIM_API void SetCubeMode(Texture* tex, int mode);
 
 /* ==== Model files ==== */
