@@ -1,26 +1,10 @@
 #pragma once
 
 #include "collision/geometry/box.h"
+#include "collision/geometry/float4.h"
 #include "collision/geometry/transform.h"
 
 namespace veltrim {
-
-/// Four lanes that arithmetic and comparisons work on at once. A scalar operand stands for all four.
-using Float4 = float __attribute__((vector_size(16)));
-using Mask4 = decltype(Float4{} < Float4{});
-
-inline Float4 Splat(float value) { return Float4{value, value, value, value}; }
-
-#ifdef __SSE__
-inline Float4 Min(Float4 a, Float4 b) { return __builtin_ia32_minps(a, b); }
-inline Float4 Max(Float4 a, Float4 b) { return __builtin_ia32_maxps(a, b); }
-/// One bit for each lane.
-inline unsigned Bits(Mask4 mask) { return __builtin_ia32_movmskps(reinterpret_cast<Float4>(mask)); }
-#else
-inline Float4 Min(Float4 a, Float4 b) { return a < b ? a : b; }
-inline Float4 Max(Float4 a, Float4 b) { return a > b ? a : b; }
-inline unsigned Bits(Mask4 mask) { return (mask[0] & 1) | (mask[1] & 2) | (mask[2] & 4) | (mask[3] & 8); }
-#endif
 
 /// Four boxes side by side, so that one test answers for all of them.
 struct FourBoxes {

@@ -1,63 +1,13 @@
 #include "collision/geometry/mesh_collider.h"
 
 #include <cmath>
+#include <optional>
 
+#include "collision/geometry/local_path.h"
 #include "collision/geometry/reach.h"
 
 namespace veltrim {
 namespace {
-
-/// A sphere's path in a model's space, where the sphere is an ellipsoid, set up to be tested against boxes.
-class LocalPath {
- public:
-  LocalPath(const Line& line, float radius, const Transform& placement) {
-    const Transform inverse = placement.Inverse();
-    region_ = inverse * Box::Around(line.origin, line.origin + line.dir).Widened(radius);
-
-    const Line local{inverse * line.origin, inverse.basis * line.dir};
-    const MMatrix rows = inverse.basis.Transposed();
-    const float reach = std::abs(radius) + RoundingMargin(line, placement.pos);
-    const Vector half_size = Vector{rows.i.Length(), rows.j.Length(), rows.k.Length()} * reach;
-    is_valid_ = (local.origin + local.dir + half_size).IsFinite();
-
-    for (int axis = 0; axis < 3; ++axis) {
-      // Standing still along an axis is taken as creeping, which keeps 0 x infinity out of the times.
-      constexpr float kSlowest = 1e-30f;
-      const float speed = local.dir[axis];
-      const float ahead = std::copysign(half_size[axis], speed);
-      axes_[axis] = {Splat(local.origin[axis] + ahead), Splat(local.origin[axis] - ahead),
-                     Splat(std::copysign(1 / std::max(std::abs(speed), kSlowest), speed)),
-                     std::signbit(speed)};
-    }
-  }
-
-  bool IsValid() const { return is_valid_; }
-
-  /// One bit for each box that is touched no later than `latest`, and when each is entered. A hit within the
-  /// skin lies before time 0, so it is the region around the move that bounds the path at the back.
-  unsigned Enters(const FourBoxes& boxes, float latest, Float4& enter) const {
-    const auto enter_on = [&](int axis) {
-      return (boxes.sides[axes_[axis].falls][axis] - axes_[axis].front) * axes_[axis].time_per_unit;
-    };
-    const auto leave_on = [&](int axis) {
-      return (boxes.sides[!axes_[axis].falls][axis] - axes_[axis].back) * axes_[axis].time_per_unit;
-    };
-    enter = Max(Max(enter_on(0), enter_on(1)), enter_on(2));
-    const Float4 leave = Min(Min(leave_on(0), leave_on(1)), Min(leave_on(2), Splat(latest)));
-    return Bits((enter <= leave) & boxes.Overlap(region_));
-  }
-
- private:
-  struct Axis {
-    Float4 front, back;  ///< The ellipsoid's two ends at time 0.
-    Float4 time_per_unit;
-    bool falls;
-  };
-
-  Axis axes_[3];
-  Box region_;
-  bool is_valid_;
-};
 
 /// A sphere around the placed box.
 Sphere PlacedBounds(const Box& box, const Transform& placement) {
@@ -79,34 +29,49 @@ class MeshCollider::Sweep {
         col_(col) {}
 
   bool Run() {
-    if (path_.IsValid()) pending_[pending_count_++] = {0, -Box::kInfinity};
+    if (path_.IsValid()) pending_[pending_count_++] = {-Box::kInfinity, 0, false};
     while (pending_count_ > 0) {
       const Pending next = pending_[--pending_count_];
-      if (next.time <= col_.time) Visit(tree_.nodes_[next.node]);
+      if (next.time <= col_.time) Descend(next);
     }
-    return best_ != nullptr;
+    return best_rank_.has_value();
   }
 
  private:
   struct Pending {
-    std::uint32_t node;
     float time;
+    std::uint32_t slot;
+    bool is_leaf;
   };
 
   /// Each level leaves at most three nodes waiting, and 2^32 triangles have 17 levels.
   static constexpr int kMaxPending = 64;
 
-  void Visit(const Node& node) {
-    Float4 enter;
-    const int siblings = pending_count_;
-    for (unsigned lanes = path_.Enters(node.boxes, col_.time, enter) & node.used_lanes; lanes;
-         lanes &= lanes - 1) {
-      const int lane = __builtin_ctz(lanes);
-      if (node.is_leaf) {
-        Test(tree_.triangles_[node.first + lane]);
-      } else {
-        Postpone({node.first + lane, enter[lane]}, siblings);
+  /// Goes down through the nearest child each time, and leaves the others for later.
+  void Descend(Pending at) {
+    while (!at.is_leaf) {
+      const Node& node = tree_.nodes_[at.slot];
+      PrefetchChildren(node);
+      Float4 enter;
+      const Lanes entered{path_.Enters(node.boxes, col_.time, enter) & node.used_lanes};
+      if (!entered.bits) return;
+      at = {0, node.first + *entered, node.has_leaves};
+      if (entered.bits & (entered.bits - 1)) {
+        const int first_sibling = pending_count_;
+        for (int lane : entered) Postpone({enter[lane], node.first + lane, node.has_leaves}, first_sibling);
+        at = pending_[--pending_count_];
       }
+    }
+    TestLeaf(tree_.leaves_[at.slot]);
+  }
+
+  /// A large tree does not fit the cache, and which child comes next is known only after the box test.
+  void PrefetchChildren(const Node& node) const {
+    constexpr std::size_t kCacheLine = 64;
+    const auto children = node.has_leaves ? reinterpret_cast<std::uintptr_t>(&tree_.leaves_[node.first])
+                                          : reinterpret_cast<std::uintptr_t>(&tree_.nodes_[node.first]);
+    for (std::size_t at = 0; at < kLanes * sizeof(Node); at += kCacheLine) {
+      __builtin_prefetch(reinterpret_cast<const void*>(children + at));
     }
   }
 
@@ -117,14 +82,21 @@ class MeshCollider::Sweep {
     pending_[at] = child;
   }
 
-  void Test(const Triangle& triangle) {
-    const TriangleCorners corners = tree_.Corners(triangle, placement_);
-    Collision candidate{col_.time, {}, triangle.surface, triangle.index};
+  void TestLeaf(const Leaf& leaf) {
+    const FourTriangles placed = leaf.triangles.Placed(placement_);
+    const Mask4 in_region = leaf.triangles.Boxes().Overlap(path_.region());
+    for (int lane : Lanes{Bits(in_region & placed.MayBeHit(line_, path_.reach(), col_.time))}) {
+      TestTriangle(placed.Get(lane), leaf.ranks[lane]);
+    }
+  }
+
+  void TestTriangle(const TriangleCorners& corners, std::uint32_t rank) {
+    Collision candidate{col_.time, {}, tree_.labels_[rank].surface, tree_.labels_[rank].index};
     if (!candidate.triangleCollide(line_, radius_, corners[0], corners[1], corners[2])) return;
-    const bool loses_tie = best_ && candidate.time == col_.time && &triangle < best_;
+    const bool loses_tie = best_rank_ && candidate.time == col_.time && rank < *best_rank_;
     if (loses_tie) return;
     col_ = candidate;
-    best_ = &triangle;
+    best_rank_ = rank;
   }
 
   const MeshCollider& tree_;
@@ -133,7 +105,7 @@ class MeshCollider::Sweep {
   const Transform& placement_;
   const LocalPath path_;
   Collision& col_;
-  const Triangle* best_ = nullptr;
+  std::optional<std::uint32_t> best_rank_;
   Pending pending_[kMaxPending];
   int pending_count_ = 0;
 };

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "collision/geometry/centre_keys.h"
 #include "collision/geometry/collision.h"
 #include "collision/geometry/four_boxes.h"
+#include "collision/geometry/four_triangles.h"
 #include "collision/geometry/transform.h"
 #include "collision/geometry/triangle_overlap.h"
 
@@ -32,7 +34,7 @@ class MeshCollider {
   void Rebuild(const MeshInfo& info);
 
   /// Sweeps a sphere against the triangles, which `placement` takes to the line's space. True when `col` was
-  /// replaced; of equal times the triangle later in `triangles()` wins. A singular placement is never hit.
+  /// replaced; of equal times the triangle later in the tree's order wins. A singular placement is never hit.
   bool collide(const Line& line, float radius, const Transform& placement, Collision* col) const;
 
   /// Whether an edge of either tree pierces a triangle of the other. `placement` leads into the other's
@@ -46,54 +48,52 @@ class MeshCollider {
   }
 
   const Box& bounds() const { return bounds_; }
-  const std::vector<Vertex>& vertices() const { return vertices_; }
-  /// In the order of the tree's leaves.
-  const std::vector<Triangle>& triangles() const { return triangles_; }
 
  private:
   class Builder;
   class Sweep;
 
-  /// Up to four children, which lie one after another in `nodes_` or, for a leaf, in `triangles_`.
+  /// Up to four children, which lie one after another in `nodes_` or in `leaves_`.
   struct Node {
     FourBoxes boxes;
     std::uint32_t first = 0;
     std::uint32_t used_lanes = 0;  ///< One bit for each child.
-    bool is_leaf = false;
+    bool has_leaves = false;
   };
 
-  /// A triangle while the tree is built.
-  struct Entry {
-    std::uint32_t keys[4];  ///< Its centre's x, y and z as ordered integers, then its number.
+  struct Leaf {
+    FourTriangles triangles = FourTriangles::None();
+    std::uint32_t ranks[kLanes] = {};  ///< Each triangle's place in the tree's order.
   };
 
-  TriangleCorners Corners(const Triangle& triangle, const Transform& placement) const {
-    return {placement * vertices_[triangle.corners[0]], placement * vertices_[triangle.corners[1]],
-            placement * vertices_[triangle.corners[2]]};
-  }
+  struct Label {
+    int surface, index;
+  };
 
   template <class Test>
   bool AnyTriangleBelow(const Node& node, const Box& region, const Transform& placement,
                         const Test& test) const {
-    for (unsigned lanes = Bits(node.boxes.Placed(placement).Overlap(region)) & node.used_lanes; lanes;
-         lanes &= lanes - 1) {
-      const std::uint32_t child = node.first + __builtin_ctz(lanes);
-      if (node.is_leaf ? test(Corners(triangles_[child], placement))
-                       : AnyTriangleBelow(nodes_[child], region, placement, test)) {
-        return true;
+    const auto any_in_leaf = [&](const Leaf& leaf) {
+      const FourTriangles placed = leaf.triangles.Placed(placement);
+      for (int lane : Lanes{Bits(placed.Boxes().Overlap(region))}) {
+        if (test(placed.Get(lane))) return true;
       }
+      return false;
+    };
+    for (int lane : Lanes{Bits(node.boxes.Placed(placement).Overlap(region)) & node.used_lanes}) {
+      const std::uint32_t child = node.first + lane;
+      if (node.has_leaves ? any_in_leaf(leaves_[child])
+                          : AnyTriangleBelow(nodes_[child], region, placement, test))
+        return true;
     }
     return false;
   }
 
-  std::vector<Vertex> vertices_;
-  std::vector<Triangle> triangles_;
   std::vector<Node> nodes_;  ///< The root comes first.
+  std::vector<Leaf> leaves_;
+  std::vector<Label> labels_;  ///< By rank.
   Box bounds_;
-
-  // The builder's working memory, kept for the next Rebuild.
-  std::vector<Entry> entries_;
-  std::vector<Box> triangle_boxes_;
+  std::vector<CentreKeys> scratch_;  ///< The builder's working memory, kept for the next Rebuild.
 };
 
 /// What a tree is built from.

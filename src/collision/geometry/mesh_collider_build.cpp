@@ -5,25 +5,13 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 #include "collision/geometry/mesh_collider.h"
 
 namespace veltrim {
 namespace {
 
-constexpr std::size_t kLanes = 4;
-constexpr std::size_t kGroupSize = 16;
-constexpr int kNumberKey = 3;
-
-/// Sorts as the float does, and gives NaN a place too.
-std::uint32_t OrderedKey(float value) {
-  constexpr std::uint32_t kSign = 0x80000000u;
-  const float without_negative_zero = value + 0.f;
-  std::uint32_t bits;
-  std::memcpy(&bits, &without_negative_zero, sizeof bits);
-  return bits & kSign ? ~bits : bits | kSign;
-}
+constexpr std::size_t kGroupSize = kLanes * kLanes;
 
 int LongestAxis(const Box& box) {
   const Vector size = box.Size();
@@ -31,10 +19,10 @@ int LongestAxis(const Box& box) {
   return size.y == longest ? 1 : size.z == longest ? 2 : 0;
 }
 
-bool NeedsOddNumberOfHalvings(std::size_t count) {
-  bool odd = false;
-  for (; count > kGroupSize; count -= count / 2) odd = !odd;
-  return odd;
+int HalvingsToGroups(std::size_t count) {
+  int halvings = 0;
+  for (; count > kGroupSize; count -= count / 2) ++halvings;
+  return halvings;
 }
 
 }  // namespace
@@ -45,30 +33,24 @@ class MeshCollider::Builder {
 
   void Build() {
     const std::size_t count = info_.tris.size();
-    tree_.vertices_ = info_.verts;
-    tree_.triangles_.resize(count);
-    tree_.entries_.resize(count);
-    tree_.triangle_boxes_.resize(count);
-    tree_.nodes_.clear();
-    tree_.bounds_ = {};
+    std::vector<CentreKeys>& keys = tree_.scratch_;
+    Clear(count);
     if (count == 0) return;
 
-    for (std::uint32_t number = 0; number < count; ++number) Enter(number);
-    // Enough for the emptiest shape, groups of 9, so that the room needed never falls as the count rises.
-    tree_.nodes_.reserve(count / 2 + 4);
-    tree_.nodes_.emplace_back();
-    const Range all = MakeRange(tree_.entries_.data(), tree_.entries_.data() + count, {kNumberKey, 0, 1, 2});
+    for (std::uint32_t number = 0; number < count; ++number) {
+      const TriangleCorners corners = Corners(number);
+      keys.push_back(CentreKeys::Of((corners[0] + corners[1] + corners[2]) / 3, number));
+    }
+    const Range all = MakeRange(keys.data(), keys.data() + count, {});
     tree_.bounds_ = all.box;
+    tree_.nodes_.emplace_back();
     createNode(0, all);
   }
 
  private:
-  /// The keys that entries are compared by: the axis of the latest halving, then those of the ones before.
-  using KeyOrder = std::array<int, 4>;
-
   struct Range {
-    Entry *begin, *end;
-    KeyOrder order;
+    CentreKeys *begin, *end;
+    CentreOrder order;
     Box box;
 
     std::size_t size() const { return end - begin; }
@@ -76,55 +58,69 @@ class MeshCollider::Builder {
 
   struct Parts {
     Range ranges[kLanes];
-    std::size_t count = 0;
+    int count = 0;
 
     void Add(const Range& range) { ranges[count++] = range; }
   };
 
-  static auto Comparison(const KeyOrder& order) {
-    return [order](const Entry& a, const Entry& b) {
-      for (int key : order) {
-        if (a.keys[key] != b.keys[key]) return a.keys[key] < b.keys[key];
-      }
-      return false;
+  /// The triangles of one group, in the tree's order.
+  struct Ranking {
+    std::uint32_t first_rank;
+    std::uint32_t numbers[kGroupSize];
+
+    std::uint32_t RankOf(std::uint32_t number) const {
+      return first_rank +
+             static_cast<std::uint32_t>(std::find(numbers, numbers + kGroupSize, number) - numbers);
+    }
+  };
+
+  /// Makes room for the emptiest shape of tree, so that the room never falls as the count rises.
+  void Clear(std::size_t count) {
+    const auto reset = [](auto& vector, std::size_t room) {
+      vector.clear();
+      vector.reserve(room);
     };
+    const std::size_t groups = std::size_t{1} << HalvingsToGroups(count);
+    reset(tree_.nodes_, groups * 2);
+    reset(tree_.leaves_, groups * kLanes);
+    reset(tree_.labels_, count);
+    reset(tree_.scratch_, count);
+    tree_.bounds_ = {};
   }
 
-  void Enter(std::uint32_t number) {
+  TriangleCorners Corners(std::uint32_t number) const {
     const int* corners = info_.tris[number].corners;
-    const Vector &a = info_.verts[corners[0]], &b = info_.verts[corners[1]], &c = info_.verts[corners[2]];
-    const Vector centre = (a + b + c) / 3;
-    tree_.entries_[number] = {{OrderedKey(centre.x), OrderedKey(centre.y), OrderedKey(centre.z), number}};
-    tree_.triangle_boxes_[number] = Box::Around(a, b, c);
+    return {info_.verts[corners[0]], info_.verts[corners[1]], info_.verts[corners[2]]};
   }
 
-  Box nodeBox(const Entry* begin, const Entry* end) const {
-    Box box;
-    for (const Entry* entry = begin; entry != end; ++entry)
-      box.Grow(tree_.triangle_boxes_[entry->keys[kNumberKey]]);
-    return box;
+  Box nodeBox(const CentreKeys* begin, const CentreKeys* end) const {
+    const auto widen = [](const Vector& v) { return Float4{v.x, v.y, v.z, 0}; };
+    Float4 low = Splat(Box::kInfinity), high = -low;
+    for (const CentreKeys* triangle = begin; triangle != end; ++triangle) {
+      const TriangleCorners corners = Corners(triangle->number());
+      const Float4 a = widen(corners[0]), b = widen(corners[1]), c = widen(corners[2]);
+      low = Min(Min(Min(a, b), c), low);
+      high = Max(Max(Max(a, b), c), high);
+    }
+    return {{low[0], low[1], low[2]}, {high[0], high[1], high[2]}};
   }
 
-  Range MakeRange(Entry* begin, Entry* end, const KeyOrder& order) const {
+  Range MakeRange(CentreKeys* begin, CentreKeys* end, const CentreOrder& order) const {
     return {begin, end, order, nodeBox(begin, end)};
   }
 
   std::array<Range, 2> Halve(const Range& range) const {
-    KeyOrder order = range.order;
-    const auto axis = std::find(order.begin(), order.end(), LongestAxis(range.box));
-    std::rotate(order.begin(), axis, axis + 1);
-
-    Entry* middle = range.begin + range.size() / 2;
-    std::nth_element(range.begin, middle, range.end, Comparison(order));
+    const CentreOrder order = range.order.ThenSortedAlong(LongestAxis(range.box));
+    CentreKeys* middle = range.begin + range.size() / 2;
+    order.Split(range.begin, middle, range.end);
     return {MakeRange(range.begin, middle, order), MakeRange(middle, range.end, order)};
   }
 
-  /// Two halvings make one node. An odd one is spent near the root, where a half-empty node costs least.
-  Parts Quarter(const Range& range) const {
-    const bool once = NeedsOddNumberOfHalvings(range.size());
+  /// Halves once, and again where a half has more than `most` triangles.
+  Parts Divide(const Range& range, std::size_t most) const {
     Parts parts;
     for (const Range& half : Halve(range)) {
-      if (once || half.size() <= kGroupSize) {
+      if (half.size() <= most) {
         parts.Add(half);
       } else {
         for (const Range& quarter : Halve(half)) parts.Add(quarter);
@@ -133,42 +129,42 @@ class MeshCollider::Builder {
     return parts;
   }
 
-  Parts CutIntoLeaves(const Range& group) const {
-    Parts parts;
-    for (std::size_t at = 0; at < group.size(); at += kLanes) {
-      parts.Add(MakeRange(group.begin + at, group.begin + std::min(at + kLanes, group.size()), group.order));
-    }
-    return parts;
-  }
-
   void createNode(std::size_t slot, const Range& range) {
-    const bool is_group = range.size() <= kGroupSize;
-    if (is_group) std::sort(range.begin, range.end, Comparison(range.order));
-    const Parts parts = is_group ? CutIntoLeaves(range) : Quarter(range);
-
+    if (range.size() <= kGroupSize) return createGroup(slot, range);
+    // Two halvings make one node. An odd one is spent near the root, where a half-empty node costs least.
+    const Parts parts = Divide(range, HalvingsToGroups(range.size()) % 2 ? range.size() : kGroupSize);
     const std::size_t first = tree_.nodes_.size();
     tree_.nodes_.resize(first + parts.count);
-    tree_.nodes_[slot].first = static_cast<std::uint32_t>(first);
-    tree_.nodes_[slot].used_lanes = (1u << parts.count) - 1;
-    for (std::size_t lane = 0; lane < parts.count; ++lane) {
-      tree_.nodes_[slot].boxes.Set(lane, parts.ranges[lane].box);
-      if (is_group) {
-        createLeaf(tree_.nodes_[first + lane], parts.ranges[lane]);
-      } else {
-        createNode(first + lane, parts.ranges[lane]);
-      }
+    tree_.nodes_[slot] = MakeNode(parts, first, false);
+    for (int lane = 0; lane < parts.count; ++lane) createNode(first + lane, parts.ranges[lane]);
+  }
+
+  /// Ranks the triangles, after which they can be dealt to leaves in whichever way gives small boxes.
+  void createGroup(std::size_t slot, const Range& group) {
+    std::sort(group.begin, group.end, group.order);
+    Ranking ranking{static_cast<std::uint32_t>(tree_.labels_.size()), {}};
+    for (std::size_t i = 0; i < group.size(); ++i) {
+      ranking.numbers[i] = group.begin[i].number();
+      const Triangle& triangle = info_.tris[ranking.numbers[i]];
+      tree_.labels_.push_back({triangle.surface, triangle.index});
+    }
+    const Parts parts = group.size() <= kLanes ? Parts{{group}, 1} : Divide(group, kLanes);
+    tree_.nodes_[slot] = MakeNode(parts, tree_.leaves_.size(), true);
+    for (int lane = 0; lane < parts.count; ++lane) createLeaf(parts.ranges[lane], ranking);
+  }
+
+  void createLeaf(const Range& range, const Ranking& ranking) {
+    Leaf& leaf = tree_.leaves_.emplace_back();
+    for (std::size_t lane = 0; lane < range.size(); ++lane) {
+      leaf.triangles.Set(lane, Corners(range.begin[lane].number()));
+      leaf.ranks[lane] = ranking.RankOf(range.begin[lane].number());
     }
   }
 
-  void createLeaf(Node& leaf, const Range& range) {
-    leaf.is_leaf = true;
-    leaf.first = static_cast<std::uint32_t>(range.begin - tree_.entries_.data());
-    leaf.used_lanes = (1u << range.size()) - 1;
-    for (std::size_t lane = 0; lane < range.size(); ++lane) {
-      const std::uint32_t number = range.begin[lane].keys[kNumberKey];
-      leaf.boxes.Set(lane, tree_.triangle_boxes_[number]);
-      tree_.triangles_[leaf.first + lane] = info_.tris[number];
-    }
+  static Node MakeNode(const Parts& parts, std::size_t first, bool has_leaves) {
+    Node node{{}, static_cast<std::uint32_t>(first), (1u << parts.count) - 1, has_leaves};
+    for (int lane = 0; lane < parts.count; ++lane) node.boxes.Set(lane, parts.ranges[lane].box);
+    return node;
   }
 
   MeshCollider& tree_;
@@ -177,8 +173,7 @@ class MeshCollider::Builder {
 
 MeshCollider::MeshCollider(const MeshInfo& info) {
   Rebuild(info);
-  entries_ = decltype(entries_)();
-  triangle_boxes_ = decltype(triangle_boxes_)();
+  scratch_ = std::vector<CentreKeys>();
 }
 
 void MeshCollider::Rebuild(const MeshInfo& info) { Builder(*this, info).Build(); }

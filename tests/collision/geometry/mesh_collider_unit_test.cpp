@@ -42,6 +42,12 @@ void SortAtEveryHalving(const MeshInfo& info, Triangles::iterator begin, Triangl
   SortAtEveryHalving(info, begin + (end - begin) / 2, end);
 }
 
+Triangles InTreeOrder(const MeshInfo& info) {
+  Triangles order = info.tris;
+  SortAtEveryHalving(info, order.begin(), order.end());
+  return order;
+}
+
 Collision TryEveryTriangle(const MeshInfo& info, const Triangles& order, const Line& line, float radius,
                            const Transform& placement) {
   const Box region = placement.Inverse() * Box::Around(line.origin, line.At(1)).Widened(radius);
@@ -57,28 +63,10 @@ Collision TryEveryTriangle(const MeshInfo& info, const Triangles& order, const L
   return col;
 }
 
-TEST(MeshCollider, OrdersTrianglesAsStableSortsWould) {
-  std::mt19937 random(1);
-  for (const int count : {1, 16, 17, 33, 65, 129, 500, 1800}) {
-    MeshInfo info = Steps(30, 30);
-    const Triangles once = info.tris;
-    for (auto twin : once) info.tris.push_back((twin.surface += 2, twin));
-    std::shuffle(info.tris.begin(), info.tris.end(), random);
-    info.tris.resize(count);
-
-    Triangles expected = info.tris;
-    SortAtEveryHalving(info, expected.begin(), expected.end());
-    const MeshCollider tree(info);
-    EXPECT_TRUE(
-        std::equal(expected.begin(), expected.end(), tree.triangles().begin(), tree.triangles().end(),
-                   [](const auto& a, const auto& b) { return a.surface == b.surface && a.index == b.index; }))
-        << count << " triangles";
-  }
-}
-
 TEST(MeshCollider, FindsWhatTryingEveryTriangleFinds) {
   const MeshInfo info = Steps(20, 17);
   const MeshCollider tree(info);
+  const Triangles order = InTreeOrder(info);
   const Transform skewed{{{1.2f, 0.9f, 0}, {-0.3f, 0.4f, 0.1f}, {0.2f, 0, 3}}, {40, -7, 3}};
   std::mt19937 random(2);
   const auto between = [&](float low, float high) {
@@ -92,7 +80,7 @@ TEST(MeshCollider, FindsWhatTryingEveryTriangleFinds) {
     const Line line{from, (to - from) * (i % 5 ? 1 : 0.1f)};
     const float radius = i % 3 ? between(0.1f, 1.5f) : 0;
 
-    const Collision expected = TryEveryTriangle(info, tree.triangles(), line, radius, placement);
+    const Collision expected = TryEveryTriangle(info, order, line, radius, placement);
     Collision col;
     ASSERT_EQ(tree.collide(line, radius, placement, &col), expected.surface != 0) << i;
     ASSERT_NEAR(col.time, expected.time, 1e-5) << i;
@@ -103,15 +91,25 @@ TEST(MeshCollider, FindsWhatTryingEveryTriangleFinds) {
   EXPECT_GT(hits, 2000);
 }
 
-TEST(MeshCollider, EqualTimesGoToTheLaterTriangle) {
-  const MeshInfo info = Steps(20, 17);
-  const MeshCollider tree(info);
-  for (const Vector& vertex : info.verts) {
-    const Line line{{vertex.x, 4, vertex.z}, {0, -8, 0}};
-    const Collision expected = TryEveryTriangle(info, tree.triangles(), line, 0, {});
-    Collision col;
-    tree.collide(line, 0, {}, &col);
-    ASSERT_EQ(std::pair(col.surface, col.index), std::pair(expected.surface, expected.index));
+TEST(MeshCollider, EqualTimesGoToTheTriangleThatStableSortsPutLater) {
+  std::mt19937 random(1);
+  for (const int count : {1, 5, 16, 17, 33, 65, 129, 500}) {
+    MeshInfo info = Steps(count / 14 + 1, 7);
+    const Triangles once = info.tris;
+    for (const auto& t : once)
+      info.tris.push_back({t.surface + 2, {t.corners[0], t.corners[1], t.corners[2]}, t.index});
+    std::shuffle(info.tris.begin(), info.tris.end(), random);
+    info.tris.resize(count);
+    const MeshCollider tree(info);
+    const Triangles order = InTreeOrder(info);
+
+    for (const Vector& vertex : info.verts) {
+      const Line line{{vertex.x, 4, vertex.z}, {0, -8, 0}};
+      const Collision expected = TryEveryTriangle(info, order, line, 0, {});
+      Collision col;
+      tree.collide(line, 0, {}, &col);
+      ASSERT_EQ(std::pair(col.surface, col.index), std::pair(expected.surface, expected.index)) << count;
+    }
   }
 }
 
