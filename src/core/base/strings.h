@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Helpers for 8-bit text. Positions count from 1 unless said otherwise.
+namespace veltrim {
+
+std::string Left(std::string_view text, int count);
+/// Empty when the text is shorter than `count`, which suits suffix tests.
+std::string Right(std::string_view text, unsigned count);
+/// A count of 0 or less means the rest of the text.
+std::string Mid(std::string_view text, int position, int count = 0);
+/// 0 when not found. `start` counts from 0.
+int Instr(std::string_view text, std::string_view wanted, int start = 0);
+/// Removes blanks and tabs from both ends.
+std::string Trim(std::string_view text);
+int Len(std::string_view text);
+std::string Chr(int code);
+/// The first character as a signed value; 0 for an empty text.
+int Asc(std::string_view text);
+/// Occurrences that a replacement brings about are replaced too, as long as that shortens the text.
+std::string Replace(std::string text, std::string_view wanted, std::string_view replacement);
+/// Empty for a field that does not exist.
+std::string Split(std::string_view text, std::string_view separator, int field);
+
+}  // namespace veltrim

@@ -1,0 +1,22 @@
+#include "core/gl/state.h"
+#include "core/scene/camera.h"
+#include "core/scene/light.h"
+#include "core/scene/scene_walk.h"
+
+namespace veltrim {
+
+void Camera::Render() {
+  Global::camera_in_use = this;
+  Update();
+  Light::UpdateAll(mod_mat);
+
+  render_list.Clear();
+  SceneWalk::Run(*this);
+  render_list.Render();
+
+  // Stencil masks and the host's own drawing go on in this camera's view.
+  gl::LoadModelView(mod_mat);
+  gl::Fog(fog_mode);
+}
+
+}  // namespace veltrim

@@ -1,0 +1,55 @@
+#include "collision/world/pick.h"
+#include "core/gl/draw_scope.h"
+#include "core/scene/action.h"
+#include "core/scene/camera.h"
+#include "core/scene/global.h"
+#include "core/scene/pivot.h"
+#include "mesh/material/texture.h"
+
+namespace veltrim {
+namespace {
+
+template <class Pass>
+void ForEachVisibleCamera(Pass pass) {
+  for (Camera* camera : Camera::cam_list) {
+    Global::camera_in_use = camera;
+    if (!camera->Hidden()) pass(*camera);
+  }
+}
+
+void DrawFrame() {
+  const gl::DrawScope scope;
+  Camera::cam_list.Sort(CompareEntityOrder);
+  ForEachVisibleCamera([](Camera& camera) { camera.Render(); });
+}
+
+}  // namespace
+
+void Global::UpdateWorld(float speed) {
+  anim_speed = speed;
+  PreUpdateCB();
+  Action::Update();
+  PostUpdateCB();
+}
+
+void Global::RenderWorld() {
+  PreRenderCB();
+  DrawFrame();
+  PostRenderCB();
+}
+
+void Global::ClearWorld(bool entities, bool textures) {
+  if (entities) {
+    while (Entity* child = root_ent->child_list.front()) child->FreeEntity();
+    // Only entities outside the tree are left in these.
+    Entity::entity_list.Clear();
+    Entity::animate_list.Clear();
+    Camera::cam_list.Clear();
+    Pick::ent_list.Clear();
+  }
+  if (textures) {
+    while (Texture* texture = Texture::tex_list.front()) texture->FreeTexture();
+  }
+}
+
+}  // namespace veltrim

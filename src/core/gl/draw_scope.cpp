@@ -1,0 +1,31 @@
+#include "core/gl/draw_scope.h"
+
+#include "core/gl/batch.h"
+#include "core/gl/state.h"
+#include "core/gl/texture_units.h"
+
+namespace veltrim::gl {
+
+void ForgetState() {
+  detail::state = {};
+  detail::ForgetArrays();
+  detail::ForgetUnits();
+}
+
+DrawScope::~DrawScope() {
+  const bool has_context = features.fixed_units > 0;
+  if (!has_context) return;
+  detail::ReleaseUnits();
+  detail::ReleaseArrays();
+  MatrixMode(GL_MODELVIEW);
+  Lighting(true);
+  CullFace(true);
+  DepthTest(true);
+  DepthMask(true);
+  Blend(false);
+  AlphaTest(false);
+  Material({});
+  CurrentColor({});
+}
+
+}  // namespace veltrim::gl

@@ -1,0 +1,7 @@
+#include "core/gl/gl.h"
+
+namespace veltrim::gl {
+
+void LoadEntryPoints() {}
+
+}  // namespace veltrim::gl

@@ -1,0 +1,273 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "collision/geometry/frustum.h"
+#include "collision/geometry/transform.h"
+#include "core/base/list.h"
+#include "core/base/matrix.h"
+#include "core/base/weak_ref.h"
+#include "core/scene/collision_impact.h"
+#include "core/scene/drawable.h"
+#include "core/scene/scene_walk.h"
+#include "core/scene/sequence_frames.h"
+#include "mesh/material/brush.h"
+
+namespace veltrim {
+
+class Camera;
+class MeshCollider;
+class Shader;
+struct CollisionInfo;
+
+struct FreeEntityOnExit {
+  void operator()(Entity* entity) const;
+};
+
+/// An entity that is still being made: it is freed again unless its maker gets as far as release().
+template <class Kind>
+using Owned = std::unique_ptr<Kind, FreeEntityOnExit>;
+
+/// A node of the scene. Vectors are in command space and matrices in GL space, where z is negated.
+class Entity : public Drawable, public WeakTarget {
+ public:
+  static inline StaticList<Entity> entity_list;
+  static inline StaticList<Entity> animate_list;
+
+  // ---- Life (entity.cpp)
+
+  /// A new entity in the tree and in entity_list, at its parent's place. A null parent means the top level.
+  template <class Kind>
+  static Owned<Kind> Create(const char* class_name, Entity* parent) {
+    Owned<Kind> entity(new Kind);
+    entity->Enter(class_name, parent);
+    return entity;
+  }
+  void Enter(const char* kind_name, Entity* new_parent);
+
+  /// Copies the subtree. Null where the copy cannot be made.
+  virtual Entity* CopyEntity(Entity* new_parent) = 0;
+  /// Frees the subtree. A kind releases what is its own in its destructor.
+  void FreeEntity();
+
+  // ---- What a kind adds
+
+  virtual void Update() {}
+  /// For EntityInView; in GL world space.
+  virtual Sphere BoundingSphere() { return {Translation(mat), std::abs(cull_radius)}; }
+  /// The sphere that a camera must see before it calls Enlist; none for a kind that is never drawn. It is
+  /// asked for again only after NoteMoved or SceneWalk::Invalidate.
+  virtual std::optional<Sphere> DrawnSphere() { return std::nullopt; }
+  /// Puts what the entity shows into the camera's render list.
+  virtual void Enlist(Camera&) {}
+  /// The triangles that a sweep has to test, in model command space; null for a kind without any.
+  virtual const MeshCollider* CollisionTree(const CollisionInfo&) { return nullptr; }
+  virtual void UpdateNormals() {}
+  virtual void ShadeEntity(Shader*) {}
+
+  // ---- The tree (entity_tree.cpp)
+
+  /// Links the entity under a parent, or the root pivot for null, and takes the parent's world matrix.
+  void AddParent(Entity* new_parent);
+  /// Leaves the tree but keeps `parent`, until that is freed. From then on only the host frees the entity.
+  void Detach();
+  Entity* GetParent() const { return parent; }
+  int CountChildren() const { return child_count_; }
+  /// Counts from 1; null out of range. Quick for a child next to the one asked for last.
+  Entity* GetChild(int number);
+  Entity* FindChild(std::string_view wanted_name);
+  int CountAllChildren(int count = 0);
+  Entity* GetChildFromAll(int number, int& counter, Entity* from = nullptr);
+  /// Visits the descendants parents first, without entering hidden ones.
+  void UpdateAllEntities(void (*visit)(Entity*, Entity*), Entity* argument);
+
+  /// Visits this entity and, if `recursive`, all its descendants, parents first.
+  template <class Visit>
+  void ForEach(bool recursive, const Visit& visit) {
+    visit(*this);
+    if (!recursive) return;
+    for (Entity* child : child_list) child->ForEach(true, visit);
+  }
+
+  void NameEntity(std::string new_name) { name = std::move(new_name); }
+  const char* EntityName() const { return name.c_str(); }
+  const char* EntityClass() const { return class_name; }
+
+  void HideEntity() { SetHide(true); }
+  void ShowEntity() { SetHide(false); }
+  /// The entity's own flag.
+  bool hide() const { return hide_; }
+  /// Whether the entity or an ancestor is hidden.
+  bool Hidden() const;
+
+  // ---- The world matrix (entity_transform.cpp)
+
+  Matrix MQ_GetMatrix() const;
+  /// From the local values up the chain. A scale with a zero in it is left out.
+  Matrix MQ_GetInvMatrix() const;
+  Vector MQ_GetScaleXYZ() const;
+  /// Recomputes the world matrices of the subtree.
+  void MQ_Update();
+  void UpdateMat() { MQ_Update(); }
+  static void UpdateChildren(Entity* entity);
+  /// Must follow a direct write to `mat`, and any other change to what DrawnSphere answers.
+  void NoteMoved() {
+    if (walk_place.IsCurrent()) SceneWalk::NoteMoved(*this);
+  }
+  /// Makes the present place the start of the next collision sweep.
+  void RecordSweepStart();
+
+  void PositionEntity(Vector position, bool global = false);
+  void MoveEntity(const Vector& step);
+  void TranslateEntity(Vector step, bool global = false);
+  void ScaleEntity(Vector scale, bool global = false);
+  /// Angles are pitch, yaw and roll.
+  void RotateEntity(const Vector& angles, bool global = false);
+  void TurnEntity(const Vector& angles, bool global = false);
+  void MQ_Turn(float angle, const Vector& axis, bool global);
+  void TransformEntity(const float* matrix);
+  void EntityTransform(float* matrix) const;
+  float* EntityMatrix() { return mat.data(); }
+
+  Vector WorldPosition() const { return Translation(mat).FlipZ(); }
+  Vector EntityPosition(bool global) const { return global ? WorldPosition() : Vector{px, py, pz}; }
+  float EntityX(bool global) const { return EntityPosition(global).x; }
+  float EntityY(bool global) const { return EntityPosition(global).y; }
+  float EntityZ(bool global) const { return EntityPosition(global).z; }
+  /// Global angles and scales are composed from the local values, not read from `mat`.
+  Vector EntityAngles(bool global) const;
+  float EntityPitch(bool global) const { return EntityAngles(global).x; }
+  float EntityYaw(bool global) const { return EntityAngles(global).y; }
+  float EntityRoll(bool global) const { return EntityAngles(global).z; }
+  Vector EntityScale(bool global) const;
+  float EntityScaleX(bool global) const { return EntityScale(global).x; }
+  float EntityScaleY(bool global) const { return EntityScale(global).y; }
+  float EntityScaleZ(bool global) const { return EntityScale(global).z; }
+  /// The pitch, yaw and roll of a GL-space rotation.
+  static Vector AnglesOf(const MMatrix& rotation);
+
+  // ---- Between spaces (entity_spaces.cpp). A null entity stands for the world.
+
+  static Vector ConvertPoint(const Vector& point, const Entity* src, const Entity* dest);
+  static Vector ConvertVector(const Vector& vector, const Entity* src, const Entity* dest);
+  /// These three also leave their result in `tformed`, for the host.
+  static Vector TFormPoint(const Vector& point, const Entity* src, const Entity* dest);
+  static Vector TFormVector(const Vector& vector, const Entity* src, const Entity* dest);
+  static Vector TFormNormal(const Vector& normal, const Entity* src, const Entity* dest);
+  static inline Vector tformed;
+
+  float EntityDistanceSquared(const Entity* other) const {
+    return (Translation(other->mat) - Translation(mat)).LengthSquared();
+  }
+  float EntityDistance(const Entity* other) const { return std::sqrt(EntityDistanceSquared(other)); }
+  float DeltaYaw(const Entity* target) const;
+  float DeltaPitch(const Entity* target) const;
+  void PointEntity(const Entity* target, float roll);
+  void AlignToVector(const Vector& direction, int axis, float rate);
+  /// Does nothing for the root pivot, or where the entity would become its own ancestor.
+  void EntityParent(Entity* new_parent, bool global);
+
+  // ---- Appearance (entity_appearance.cpp)
+
+  void EntityColor(float red, float green, float blue, bool recursive);
+  void EntityColor(float red, float green, float blue, float alpha, bool recursive);
+  void EntityRed(float red, bool recursive);
+  void EntityGreen(float green, bool recursive);
+  void EntityBlue(float blue, bool recursive);
+  void EntityAlpha(float alpha, bool recursive);
+  void EntityShininess(float shininess, bool recursive);
+  void EntityFX(int fx, bool recursive);
+  void EntityBlend(int blend, bool recursive);
+  void EntityTexture(Texture* texture, int frame, int index, bool recursive);
+  void EntityOrder(int new_order, bool recursive);
+  void PaintEntity(const Brush& paint) { brush = paint; }
+  Brush* GetEntityBrush() const { return brush.Copy(); }
+
+  // ---- Collisions and picks (collision/world/entity_collision.cpp)
+
+  /// A negative type marks a moving destination. Types outside -99..99 are ignored.
+  void EntityType(int type, bool recursive);
+  int GetEntityType() const { return collision_type; }
+  void EntityRadius(float horizontal, float vertical);
+  void EntityBox(const Vector& corner, const Vector& size);
+  void EntityPickMode(int mode);
+  void ResetEntity();
+
+  // ---- Fields, with those that a frame reads first
+
+  int order = 0;
+  Matrix mat;  ///< The world matrix.
+  Brush brush;
+
+  Entity* parent = nullptr;  ///< Null at the top level, except for the kinds that name the root pivot.
+  StaticList<Entity> child_list;
+  Matrix rotmat;
+  float px = 0, py = 0, pz = 0;
+  float sx = 1, sy = 1, sz = 1;
+  float cull_radius = 0;  ///< Negative when the host has fixed it.
+  SceneWalk::Place walk_place;
+
+  Vector old_position;  ///< Where the next collision sweep starts.
+  Matrix old_mat;
+  Vector new_position;  ///< Where the last collision update put the entity.
+  int collision_type = 0;
+  int pick_mode = 0;
+  bool dynamic = false;
+  float radius_x = 1, radius_y = 1;
+  float box_x = -1, box_y = -1, box_z = -1, box_w = 2, box_h = 2, box_d = 2;
+  std::vector<CollisionImpact> impacts;
+
+  int anim = 0;
+  bool show_deformed = false;
+  bool anim_update = false;
+  int anim_mode = 0;
+  float anim_time = 0, anim_speed = 0;
+  int anim_seq = 0, anim_trans = 0, anim_dir = 1;
+  int no_seqs = 0;  ///< The number of the last sequence.
+  SequenceFrames anim_seqs_first, anim_seqs_last;
+
+  std::string name;
+  const char* class_name = "";
+  float rx = 0, ry = 0, rz = 0, qw = 1, qx = 0, qy = 0, qz = 0;  ///< The rotation as a model file gave it.
+
+  ListLink<Entity> entity_link, animate_link, type_link, pick_link;
+
+ protected:
+  /// What every copy takes: the children, a place under `new_parent`, the transform, names and order.
+  void CopyNodeFrom(Entity& source, Entity* new_parent);
+  /// The culling radius, and the collision and pick settings with their lists.
+  void CopyCollisionSettingsFrom(const Entity& source);
+
+  /// Both of those, into a new entity of the given kind. The brush is not copied.
+  template <class Kind>
+  Owned<Kind> CopyAs(Entity* new_parent) {
+    Owned<Kind> copy(new Kind);
+    copy->CopyNodeFrom(*this, new_parent);
+    copy->CopyCollisionSettingsFrom(*this);
+    return copy;
+  }
+
+  virtual void SetBlend(int blend) { brush.blend = blend; }
+
+ private:
+  void JoinParent(Entity* new_parent);
+  void LeaveParent();
+  void SetHide(bool hidden);
+  void KeepWorldTransformUnder(const Entity* new_parent);
+
+  bool hide_ = false;
+  bool detached_ = false;
+  int child_count_ = 0;
+  int cursor_number_ = 0;  // The child that GetChild gave last; 0 for none.
+  Entity* cursor_child_ = nullptr;
+  ListLink<Entity> sibling_link_;  // In the parent's child_list or, once detached, its detached_children_.
+  StaticList<Entity> detached_children_;
+};
+
+inline void FreeEntityOnExit::operator()(Entity* entity) const { entity->FreeEntity(); }
+
+}  // namespace veltrim

@@ -1,0 +1,142 @@
+#include "core/base/degrees.h"
+#include "core/base/quaternion.h"
+#include "core/scene/entity.h"
+
+namespace veltrim {
+namespace {
+
+MMatrix ScaleColumns(const MMatrix& m, const Vector& scale) {
+  return {m.i * scale.x, m.j * scale.y, m.k * scale.z};
+}
+
+bool IsOrthonormal(const MMatrix& m) {
+  const auto is = [](float value, float wanted) { return std::abs(value - wanted) < 1e-4f; };
+  return is(m.i.Dot(m.i), 1) && is(m.j.Dot(m.j), 1) && is(m.k.Dot(m.k), 1) && is(m.i.Dot(m.j), 0) &&
+         is(m.j.Dot(m.k), 0) && is(m.k.Dot(m.i), 0);
+}
+
+/// A local rotation carries shear after a move from under an unevenly scaled parent.
+MMatrix InverseRotation(const MMatrix& rotation) {
+  return IsOrthonormal(rotation) || rotation.Determinant() == 0 ? rotation.Transposed() : rotation.Inverse();
+}
+
+}  // namespace
+
+Matrix Entity::MQ_GetMatrix() const {
+  Matrix local;
+  SetBasis(local, ScaleColumns(Basis(rotmat), {sx, sy, sz}));
+  SetTranslation(local, {px, py, -pz});
+  return parent ? parent->mat * local : local;
+}
+
+Matrix Entity::MQ_GetInvMatrix() const {
+  MMatrix basis = InverseRotation(Basis(rotmat));
+  if (sx != 0 && sy != 0 && sz != 0) basis = ScaleColumns({}, {1 / sx, 1 / sy, 1 / sz}) * basis;
+  Matrix local;
+  SetBasis(local, basis);
+  SetTranslation(local, basis * Vector{-px, -py, pz});
+  return parent ? local * parent->MQ_GetInvMatrix() : local;
+}
+
+Vector Entity::MQ_GetScaleXYZ() const {
+  const MMatrix axes = Basis(MQ_GetMatrix());
+  return {axes.i.Length(), axes.j.Length(), axes.k.Length()};
+}
+
+void Entity::MQ_Update() {
+  mat = MQ_GetMatrix();
+  NoteMoved();
+  if (!child_list.empty()) UpdateChildren(this);
+}
+
+void Entity::UpdateChildren(Entity* entity) {
+  for (Entity* child : entity->child_list) child->MQ_Update();
+}
+
+void Entity::RecordSweepStart() {
+  old_position = WorldPosition();
+  old_mat = mat;
+}
+
+void Entity::PositionEntity(Vector position, bool global) {
+  if (global && parent) position = TFormPoint(position, nullptr, parent);
+  px = position.x, py = position.y, pz = position.z;
+  MQ_Update();
+}
+
+void Entity::MoveEntity(const Vector& step) {
+  TranslateEntity(TransformDirection(rotmat, step.FlipZ()).FlipZ());
+}
+
+void Entity::TranslateEntity(Vector step, bool global) {
+  if (global && parent) step = ConvertVector(step, nullptr, parent);
+  PositionEntity(EntityPosition(false) + step);
+}
+
+void Entity::ScaleEntity(Vector scale, bool global) {
+  if (global && parent) {
+    const Vector inherited = parent->EntityScale(true);
+    if (inherited.x != 0) scale.x /= inherited.x;
+    if (inherited.y != 0) scale.y /= inherited.y;
+    if (inherited.z != 0) scale.z /= inherited.z;
+  }
+  sx = scale.x, sy = scale.y, sz = scale.z;
+  MQ_Update();
+}
+
+void Entity::RotateEntity(const Vector& angles, bool global) {
+  rotmat = Matrix::Rotation(angles.x, angles.y, angles.z);
+  if (global && parent) {
+    const MMatrix undo_parent = ScaleColumns(Basis(parent->MQ_GetInvMatrix()), parent->EntityScale(true));
+    SetBasis(rotmat, undo_parent * Basis(rotmat));
+  }
+  MQ_Update();
+}
+
+void Entity::TurnEntity(const Vector& angles, bool global) {
+  if (angles.x != 0) MQ_Turn(angles.x, {1, 0, 0}, global);
+  if (angles.y != 0) MQ_Turn(angles.y, {0, 1, 0}, global);
+  if (angles.z != 0) MQ_Turn(angles.z, {0, 0, 1}, global);
+  MQ_Update();
+}
+
+void Entity::MQ_Turn(float angle, const Vector& axis, bool global) {
+  const MMatrix turn = Basis(RotationMatrix(Quaternion_FromAngleAxis(angle, axis.x, axis.y, axis.z)));
+  SetBasis(rotmat, global ? turn * Basis(rotmat) : Basis(rotmat) * turn);
+}
+
+void Entity::TransformEntity(const float* matrix) {
+  SetBasis(rotmat, {Vector::At(matrix), Vector::At(matrix + 4), Vector::At(matrix + 8)});
+  PositionEntity(Vector::At(matrix + 12).FlipZ());
+}
+
+void Entity::EntityTransform(float* matrix) const {
+  for (int column = 0; column < 4; ++column) {
+    (column < 3 ? Column(rotmat, column) : Vector{px, py, -pz}).Store(matrix + 4 * column);
+    matrix[4 * column + 3] = 1;
+  }
+}
+
+Vector Entity::AnglesOf(const MMatrix& rotation) {
+  const Vector& back = rotation.k;
+  return {-atan2deg(back.y, Magnitude(back.x, 0, back.z)), atan2deg(back.x, back.z),
+          atan2deg(rotation.i.y, rotation.j.y)};
+}
+
+Vector Entity::EntityAngles(bool global) const {
+  MMatrix rotation = Basis(rotmat);
+  for (const Entity* ancestor = parent; global && ancestor; ancestor = ancestor->parent) {
+    rotation = Basis(ancestor->rotmat) * rotation;
+  }
+  return AnglesOf(rotation);
+}
+
+Vector Entity::EntityScale(bool global) const {
+  Vector scale{sx, sy, sz};
+  for (const Entity* ancestor = parent; global && ancestor; ancestor = ancestor->parent) {
+    scale = scale.Times({ancestor->sx, ancestor->sy, ancestor->sz});
+  }
+  return scale;
+}
+
+}  // namespace veltrim

@@ -1,0 +1,108 @@
+#include <cstdlib>
+
+#include "core/scene/entity.h"
+#include "core/scene/global.h"
+#include "core/scene/pivot.h"
+
+namespace veltrim {
+namespace {
+
+void VisitChildren(Entity& entity, void (*visit)(Entity*, Entity*), Entity* argument) {
+  for (Entity* child : entity.child_list) {
+    visit(child, argument);
+    if (!child->hide() && !child->child_list.empty()) VisitChildren(*child, visit, argument);
+  }
+}
+
+}  // namespace
+
+void Entity::JoinParent(Entity* new_parent) {
+  LeaveParent();
+  parent = new_parent;
+  Entity& holder = *Pivot::OrRoot(parent);
+  holder.child_list.PushBack(this, sibling_link_);
+  ++holder.child_count_;
+  SceneWalk::Invalidate();
+}
+
+void Entity::LeaveParent() {
+  if (sibling_link_.IsLinked() && !detached_) {
+    Entity& holder = *Pivot::OrRoot(parent);
+    --holder.child_count_;
+    holder.cursor_number_ = 0;
+    SceneWalk::Invalidate();
+  }
+  sibling_link_.Unlink();
+  detached_ = false;
+  parent = nullptr;
+}
+
+void Entity::AddParent(Entity* new_parent) {
+  JoinParent(new_parent);
+  if (parent) mat = parent->mat;
+}
+
+void Entity::Detach() {
+  Entity* const former_parent = parent;
+  LeaveParent();
+  if (!former_parent) return;
+  parent = former_parent;
+  detached_ = true;
+  parent->detached_children_.PushBack(this, sibling_link_);
+}
+
+Entity* Entity::GetChild(int number) {
+  if (number < 1 || number > child_count_) return nullptr;
+
+  const auto start_at = [&](int start_number, Entity* start_child) {
+    if (cursor_number_ != 0 && std::abs(cursor_number_ - number) <= std::abs(start_number - number)) return;
+    cursor_number_ = start_number;
+    cursor_child_ = start_child;
+  };
+  start_at(1, child_list.front());
+  start_at(child_count_, child_list.back());
+  for (; cursor_number_ < number; ++cursor_number_)
+    cursor_child_ = child_list.After(cursor_child_->sibling_link_);
+  for (; cursor_number_ > number; --cursor_number_)
+    cursor_child_ = child_list.Before(cursor_child_->sibling_link_);
+  return cursor_child_;
+}
+
+Entity* Entity::FindChild(std::string_view wanted_name) {
+  for (Entity* child : child_list) {
+    if (child->name == wanted_name) return child;
+    if (Entity* found = child->FindChild(wanted_name)) return found;
+  }
+  return nullptr;
+}
+
+int Entity::CountAllChildren(int count) {
+  for (Entity* child : child_list) count = child->CountAllChildren(count + 1);
+  return count;
+}
+
+Entity* Entity::GetChildFromAll(int number, int& counter, Entity* from) {
+  for (Entity* child : (from ? from : this)->child_list) {
+    if (++counter == number) return child;
+    if (Entity* found = GetChildFromAll(number, counter, child)) return found;
+  }
+  return nullptr;
+}
+
+void Entity::UpdateAllEntities(void (*visit)(Entity*, Entity*), Entity* argument) {
+  if (!Hidden()) VisitChildren(*this, visit, argument);
+}
+
+void Entity::SetHide(bool hidden) {
+  if (hide_ != hidden) SceneWalk::Invalidate();
+  hide_ = hidden;
+}
+
+bool Entity::Hidden() const {
+  for (const Entity* entity = this; entity; entity = entity->parent) {
+    if (entity->hide_) return true;
+  }
+  return false;
+}
+
+}  // namespace veltrim

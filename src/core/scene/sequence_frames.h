@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+namespace veltrim {
+
+/// One frame number for each animation sequence. Sequence 0 always exists and takes no allocation, since
+/// most entities never animate.
+class SequenceFrames {
+ public:
+  int& operator[](int sequence) { return sequence == 0 ? first_ : later_[sequence - 1]; }
+  int operator[](int sequence) const { return sequence == 0 ? first_ : later_[sequence - 1]; }
+  void push_back(int frame) { later_.push_back(frame); }
+
+ private:
+  int first_ = 0;
+  std::vector<int> later_;
+};
+
+}  // namespace veltrim

@@ -1,0 +1,110 @@
+#include "mesh/model/mesh.h"
+
+#include <algorithm>
+
+namespace veltrim {
+
+Surface* Mesh::CreateSurface(const Brush* paint) {
+  Surface* surface = surfaces.emplace_back(std::make_shared<Surface>()).get();
+  if (paint) surface->PaintSurface(*paint);
+  NoteSurfacesChanged();
+  return surface;
+}
+
+Surface& Mesh::SurfaceWithRoom(Surface& surface, int vertices) {
+  return surface.CountVertices() + vertices <= Geometry::kMaxVertices ? surface
+                                                                      : *CreateSurface(&surface.brush);
+}
+
+void Mesh::NoteSurfacesChanged() {
+  bounds_dirty_ = true;
+  NoteMoved();
+}
+
+Surface* Mesh::GetSurface(int number) const {
+  return number >= 1 && number <= static_cast<int>(surfaces.size()) ? surfaces[number - 1].get() : nullptr;
+}
+
+const std::vector<std::shared_ptr<Surface>>& Mesh::OwnSurfaces() const {
+  static const std::vector<std::shared_ptr<Surface>> none;
+  return owns_surfaces ? surfaces : none;
+}
+
+std::uint64_t Mesh::ShapeStamp() const {
+  std::uint64_t newest = 0;
+  for (const auto& surface : surfaces) newest = std::max(newest, surface->shape_stamp());
+  return newest;
+}
+
+const Box& Mesh::GetBounds() {
+  if (bounds_fixed_) return bounds_;
+  if (bounds_dirty_ ||
+      (bounds_checked_at_ != Surface::latest_shape_stamp() && ShapeStamp() > bounds_checked_at_)) {
+    Box box{{1e9f, 1e9f, 1e9f}, {-1e9f, -1e9f, -1e9f}};
+    for (const auto& surface : surfaces) surface->geometry().GrowBounds(box);
+    SetBounds(box);
+  }
+  bounds_checked_at_ = Surface::latest_shape_stamp();
+  return bounds_;
+}
+
+void Mesh::FixBounds(const Box& box) {
+  SetBounds(box);
+  bounds_fixed_ = true;
+  NoteMoved();
+}
+
+void Mesh::SetBounds(const Box& box) {
+  bounds_ = box;
+  bounds_dirty_ = false;
+  if (!(cull_radius >= 0)) return;
+  // The sphere around a cube of the longest side.
+  const Vector size = box.Size();
+  const float half = std::max({size.x, size.y, size.z}) / 2;
+  cull_radius = std::sqrt(3 * (half * half));
+}
+
+void Mesh::MeshCullRadius(float radius) {
+  cull_radius = -radius;
+  NoteMoved();
+}
+
+void Mesh::CopyBoundsFrom(const Mesh& source) {
+  bounds_ = source.bounds_;
+  bounds_dirty_ = source.bounds_dirty_;
+  bounds_fixed_ = source.bounds_fixed_;
+  bounds_checked_at_ = source.bounds_checked_at_;
+}
+
+Mesh* Mesh::CopyMesh(Entity* new_parent) {
+  Owned<Mesh> copy = New(new_parent);
+  AddMesh(copy.get());
+  return copy.release();
+}
+
+Mesh* Mesh::RepeatMesh(Entity* new_parent) {
+  GetBounds();
+  Owned<Mesh> repeat = Create<Mesh>(class_name, new_parent);
+  repeat->name = name;
+  repeat->order = order;
+  repeat->brush = brush;
+  repeat->surfaces = surfaces;
+  repeat->owns_surfaces = false;
+  repeat->CopyCollisionSettingsFrom(*this);
+  repeat->CopyBoundsFrom(*this);
+  return repeat.release();
+}
+
+Entity* Mesh::CopyEntity(Entity* new_parent) {
+  // Measured once here, rather than once by each copy.
+  GetBounds();
+  Owned<Mesh> copy = CopyAs<Mesh>(new_parent);
+  copy->brush = brush;
+  copy->surfaces.reserve(surfaces.size());
+  for (const auto& surface : surfaces) copy->surfaces.push_back(surface->Copy());
+  copy->owns_surfaces = owns_surfaces;
+  copy->CopyBoundsFrom(*this);
+  return copy.release();
+}
+
+}  // namespace veltrim

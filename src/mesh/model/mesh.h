@@ -1,0 +1,123 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "collision/geometry/box.h"
+#include "core/base/userdata.h"
+#include "core/scene/entity.h"
+#include "mesh/surface/surface.h"
+
+namespace veltrim {
+
+/// An entity with surfaces.
+class Mesh : public Entity, public HasUserdata<Mesh> {
+ public:
+  // ---- Surfaces, bounds and copies (mesh.cpp)
+
+  static Mesh* CreateMesh(Entity* parent) { return New(parent).release(); }
+  static Owned<Mesh> New(Entity* parent) { return Create<Mesh>("Mesh", parent); }
+
+  /// The surface takes a copy of `paint`, which may be null.
+  Surface* CreateSurface(const Brush* paint = nullptr);
+  /// `surface` if it can take that many more vertices, and otherwise a further surface with its brush.
+  Surface& SurfaceWithRoom(Surface& surface, int vertices);
+  /// Must follow a direct change to `surfaces`.
+  void NoteSurfacesChanged();
+  /// -1 for a mesh whose surfaces do not count as its own.
+  int CountSurfaces() const { return owns_surfaces ? static_cast<int>(surfaces.size()) : -1; }
+  /// Counts from 1, whoever owns the surfaces; null out of range.
+  Surface* GetSurface(int number) const;
+
+  /// The surfaces that the operations on a whole mesh reach: none, unless they are its own.
+  const std::vector<std::shared_ptr<Surface>>& OwnSurfaces() const;
+  /// The newest shape stamp of any surface. While `surfaces` stays the same, an equal stamp is an equal
+  /// shape.
+  std::uint64_t ShapeStamp() const;
+
+  /// The box around the vertices in model command space; 1e9..-1e9 without any. Brings `cull_radius` up to
+  /// date.
+  const Box& GetBounds();
+  /// From now on the box stays as given, whatever the surfaces hold.
+  void FixBounds(const Box& box);
+  void MeshCullRadius(float radius);
+  float MeshWidth() { return GetBounds().Size().x; }
+  float MeshHeight() { return GetBounds().Size().y; }
+  float MeshDepth() { return GetBounds().Size().z; }
+
+  /// Geometry and surface brushes only, merged by brush.
+  Mesh* CopyMesh(Entity* new_parent);
+  /// A mesh that holds the very same surfaces.
+  Mesh* RepeatMesh(Entity* new_parent);
+  Entity* CopyEntity(Entity* new_parent) override;
+
+  // ---- Drawing (mesh_drawing.cpp)
+
+  /// Whether any surface is drawn with blending.
+  bool Alpha() const;
+  Sphere BoundingSphere() override;
+  std::optional<Sphere> DrawnSphere() override { return BoundingSphere(); }
+  void Enlist(Camera& camera) override;
+  void Render() override { RenderAt(DrawMatrix(), order); }
+  /// Draws as if the mesh had that world matrix and order.
+  void RenderAt(const Matrix& world, int draw_order);
+  /// Draws the bare triangles under GL's present matrices and state, for the stencil buffer.
+  void UpdateShadow();
+  void ShadeEntity(Shader* shader) override;
+
+  // ---- Operations on the whole mesh, in its own command space (mesh_operations.cpp)
+
+  void FlipMesh();
+  void PaintMesh(const Brush& paint);
+  void MeshColor(float red, float green, float blue);
+  void MeshColor(float red, float green, float blue, float alpha);
+  void MeshRed(float red);
+  void MeshGreen(float green);
+  void MeshBlue(float blue);
+  void MeshAlpha(float alpha);
+  void ScaleMesh(const Vector& scale);
+  void RotateMesh(float pitch, float yaw, float roll);
+  void PositionMesh(const Vector& offset);
+  void FitMesh(Vector corner, Vector size, bool uniform);
+  /// The matrix is in GL space. Normals are not made unit length again.
+  void TransformMesh(const Matrix& matrix);
+  void UpdateNormals() override;
+
+  // ---- Merging (mesh_merging.cpp)
+
+  /// Appends this mesh's geometry to `dest`, which may be this mesh.
+  void AddMesh(Mesh* dest);
+  /// Appends to the first surface that has an equal brush and room, or else to a new one.
+  void MergeSurface(const Surface& source);
+
+  // ---- Primitives (primitives.cpp, round_primitives.cpp). Segments outside 3..100 give null.
+
+  static Mesh* CreateQuad(Entity* parent);
+  static Mesh* CreatePlane(Entity* parent);
+  static Mesh* CreateCube(Entity* parent);
+  static Mesh* CreateSphere(int segments, Entity* parent);
+  static Mesh* CreateCylinder(int segments, bool solid, Entity* parent);
+  static Mesh* CreateCone(int segments, bool solid, Entity* parent);
+
+  // ---- Fields
+
+  std::vector<std::shared_ptr<Surface>> surfaces;
+  bool owns_surfaces = true;
+
+ protected:
+  /// What the surfaces are drawn under.
+  virtual const Matrix& DrawMatrix() const { return mat; }
+  void SetBlend(int blend) override;
+
+ private:
+  void SetBounds(const Box& box);
+  void CopyBoundsFrom(const Mesh& source);
+
+  bool bounds_dirty_ = true;
+  bool bounds_fixed_ = false;
+  std::uint64_t bounds_checked_at_ = 0;  // No shape stamp up to this one makes `bounds_` stale.
+  Box bounds_;
+};
+
+}  // namespace veltrim

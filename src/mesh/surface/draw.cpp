@@ -1,0 +1,29 @@
+#include "mesh/surface/draw.h"
+
+#include "core/gl/state.h"
+#include "core/scene/camera.h"
+#include "core/scene/global.h"
+#include "mesh/material/layers.h"
+
+namespace veltrim {
+namespace {
+
+void ApplyBrushLayers(const DrawCall& call, const Matrix& view) {
+  Layers layers(call.batch, view);
+  const int count = Layers::Count(call.entity_brush, call.surface_brush);
+  for (int index = 0; index < count; ++index)
+    layers.AddBrushLayer(index, call.entity_brush, call.surface_brush);
+  layers.Finish();
+}
+
+}  // namespace
+
+void Draw(const DrawCall& call) {
+  const Matrix& view = Global::camera_in_use->mod_mat;
+  ApplyAppearance(call.appearance, Global::ambient, Global::fog_enabled);
+  ApplyBrushLayers(call, view);
+  gl::LoadModelView(view * call.model);
+  gl::DrawBatch(call.batch, call.appearance.Has(Fx::vertex_colors));
+}
+
+}  // namespace veltrim
