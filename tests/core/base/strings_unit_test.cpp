@@ -1,0 +1,55 @@
+#include "core/base/strings.h"
+
+#include <gtest/gtest.h>
+
+namespace veltrim {
+namespace {
+
+TEST(Strings, CutsStopAtTheEndsOfTheText) {
+  EXPECT_EQ(Left("hello", 2), "he");
+  EXPECT_EQ(Left("ab", 3), "ab");
+  EXPECT_EQ(Left("ab", -1), "");
+  EXPECT_EQ(Right("hello", 2), "lo");
+  EXPECT_EQ(Right("ab", 3), "");
+  EXPECT_EQ(Mid("hello", 2, 0), "ello");
+  EXPECT_EQ(Mid("hello", 0, 2), "he");
+  EXPECT_EQ(Mid("hello", 4, 9), "lo");
+  EXPECT_EQ(Mid("hello", 9, 1), "");
+  EXPECT_EQ(Trim(" \ta b\n\t "), "a b\n");
+  EXPECT_EQ(Trim(" \t "), "");
+}
+
+TEST(Strings, InstrStartsFromZeroButAnswersFromOne) {
+  EXPECT_EQ(Instr("a.3ds", ".3ds", 0), 2);
+  EXPECT_EQ(Instr("abab", "ab", 1), 3);
+  EXPECT_EQ(Instr("abab", "x", 0), 0);
+  EXPECT_EQ(Instr("abab", "", 2), 3);
+}
+
+TEST(Strings, CharacterCodesAreSignedBytes) {
+  EXPECT_EQ(Asc(Chr(0x1E9)), -23);
+  EXPECT_EQ(Asc(""), 0);
+  EXPECT_EQ(Len(Chr(0)), 1);
+}
+
+TEST(Strings, ReplaceSearchesAgainFromTheStartButAlwaysEnds) {
+  const struct {
+    const char *text, *wanted, *replacement, *result;
+  } cases[] = {{"a-b-c", "-", ", ", "a, b, c"}, {"a////b", "//", "/", "a/b"}, {"aabb", "ab", "ba", "bbaa"},
+               {"aba", "a", "aa", "aabaa"},     {"aba", "a", "a", "aba"},     {"ab", "", "x", "ab"},
+               {"aab", "ab", "bbaa", "abbaa"}};
+  for (const auto& [text, wanted, replacement, result] : cases) {
+    EXPECT_EQ(Replace(text, wanted, replacement), result);
+  }
+}
+
+TEST(Strings, SplitCountsFieldsFromOneAndSkipsALeadingSeparator) {
+  EXPECT_EQ(Split("a,b,c", ",", 2), "b");
+  EXPECT_EQ(Split("::a::::c", "::", 1), "a");
+  EXPECT_EQ(Split("::a::::c", "::", 3), "c");
+  EXPECT_EQ(Split("a,b,c", ",", 4), "");
+  EXPECT_EQ(Split("a,b,c", ",", 0), "");
+}
+
+}  // namespace
+}  // namespace veltrim
