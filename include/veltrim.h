@@ -34,10 +34,11 @@
  *
  * Sharing the context. The host may draw with OpenGL between commands and in the frame callbacks. Veltrim
  * forgets what it knew of the GL state each time, and leaves none of its texture units, texture-coordinate
- * arrays or buffer objects switched on or bound. It does not restore the host's state: after RenderWorld
- * the viewport, scissor box, matrices, lights, fog, blending and depth settings are those of its last
- * draw. In turn the host should switch off what it switched on, such as its own program or textures.
- * Nothing calls OpenGL while the library loads or unloads. */
+ * arrays or buffer objects switched on or bound. It does not restore the host's state: RenderWorld returns
+ * with the last camera's viewport, scissor box, matrices, lights and fog; with lighting, culling, the
+ * depth test and depth writes on; and with blending off. In turn the host must undo what Veltrim does not
+ * set for every frame, such as its own framebuffer, a colour mask or another depth function. Nothing calls
+ * OpenGL while the library loads or unloads. */
 #ifndef VELTRIM_H
 #define VELTRIM_H
 
@@ -396,7 +397,8 @@ VELTRIM_API Action* ActNewtonian(Entity* ent, float rate);
  * may wait for one. Does nothing when `next` is `action`, is already waiting, or would close a loop. */
 VELTRIM_API void AppendAction(Action* action, Action* next);
 
-/* Stops the action at once. The next update frees it and starts the actions that wait for it. */
+/* Stops the action at once. The next update frees it and starts the actions that wait for it; if it is
+ * waiting itself, that happens when its turn comes. */
 VELTRIM_API void FreeAction(Action* action);
 
 /* ==== Meshes ==== */

@@ -37,11 +37,12 @@ int Asc(std::string_view text) { return text.empty() ? 0 : static_cast<signed ch
 
 std::string Replace(std::string text, std::string_view wanted, std::string_view replacement) {
   if (wanted.empty()) return text;
-  // Searching from the start again is only sure to end when every replacement shortens the text.
-  const bool shortens = replacement.size() < wanted.size();
+  // Searching from the start again is sure to end only when the text cannot grow: it then gets shorter, or
+  // moves one way through the alphabetical order.
+  const bool rescan = replacement.size() <= wanted.size() && replacement != wanted;
   for (std::size_t at = text.find(wanted); at != kNotFound;) {
     text.replace(at, wanted.size(), replacement);
-    at = text.find(wanted, shortens ? 0 : at + replacement.size());
+    at = text.find(wanted, rescan ? 0 : at + replacement.size());
   }
   return text;
 }

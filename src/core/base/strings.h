@@ -19,7 +19,7 @@ int Len(std::string_view text);
 std::string Chr(int code);
 /// The first character as a signed value; 0 for an empty text.
 int Asc(std::string_view text);
-/// Occurrences that a replacement brings about are replaced too, as long as that shortens the text.
+/// Occurrences that a replacement brings about are replaced too, unless that lengthens the text.
 std::string Replace(std::string text, std::string_view wanted, std::string_view replacement);
 /// Empty for a field that does not exist.
 std::string Split(std::string_view text, std::string_view separator, int field);

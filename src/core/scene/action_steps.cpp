@@ -22,9 +22,16 @@ std::optional<Vector> SharedStep(const Vector& rest, float rate) {
   return WholeStep(rest, SumOfMagnitudes(rest), rate);
 }
 
+/// The same rotation in the ranges that EntityAngles answers in. Any other goal would never be reached.
+Vector InReadableRange(Vector angles) {
+  angles.x = WrapDegrees(angles.x);
+  if (std::abs(angles.x) > 90) angles = {WrapDegrees(180 - angles.x), angles.y + 180, angles.z + 180};
+  return {angles.x, WrapDegrees(angles.y), WrapDegrees(angles.z)};
+}
+
 /// Within -180..180 from both ends. Those two are one direction, which rounding may read as either.
 float TurnWithinRange(float angle, float goal) {
-  const float turn = WrapDegrees(goal) - angle;
+  const float turn = goal - angle;
   return std::abs(turn) > 359.99f ? 0 : turn;
 }
 
@@ -36,6 +43,11 @@ bool MoveTo(Entity& entity, const Vector& goal, float rate) {
 
 bool TurnTo(Entity& entity, const Vector& goal, float rate) {
   const Vector angles = entity.EntityAngles(true);
+  // Straight up or down, yaw and roll cannot be read back, and chasing them would never end.
+  if (std::abs(angles.x) > 89.999f && std::abs(goal.x - angles.x) < 0.001f) {
+    entity.RotateEntity(goal, true);
+    return false;
+  }
   const auto step = SharedStep(
       {goal.x - angles.x, TurnWithinRange(angles.y, goal.y), TurnWithinRange(angles.z, goal.z)}, rate);
   if (step) entity.RotateEntity(angles + *step, true);
@@ -87,7 +99,7 @@ bool Action::Step(Entity& entity) {
       return true;
     }
     case Act::kMoveTo: return MoveTo(entity, value, rate);
-    case Act::kTurnTo: return TurnTo(entity, value, rate);
+    case Act::kTurnTo: return TurnTo(entity, InReadableRange(value), rate);
     case Act::kScaleTo: return ScaleTo(entity, value, rate);
     case Act::kFadeTo: return FadeTo(entity.brush, value.x, rate);
     case Act::kTintTo: return TintTo(entity.brush, value, rate);
