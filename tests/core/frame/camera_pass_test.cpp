@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "support/placement.h"
 #include "support/scene_fixture.h"
 
@@ -79,6 +81,30 @@ TEST_F(CameraPass, ACameraUnderAHiddenParentDrawsNothing) {
   CameraClearingTo(kGreen, rig);
   HideEntity(rig);
   EXPECT_TRUE(IsColor(RenderCentre(), kRed));
+}
+
+TEST_F(CameraPass, EveryChangeBetweenTwoFramesShows) {
+  CreateCamera(nullptr);
+  Mesh* wall = Wall(100, 4, kGreen);
+  Entity* holder = GetParentEntity(wall);
+  Entity* elsewhere = PlacedPivot(nullptr, {0, 100, 4});
+  const auto place = [&](float x) { PositionEntity(holder, x, 0, 4, kLocal); };
+
+  const std::pair<std::function<void()>, bool> changes[] = {
+      {[&] { place(0); }, true},
+      {[&] { place(100); }, false},
+      {[&] { ScaleEntity(wall, 200, 1, 1, kLocal); }, true},
+      {[&] { ScaleEntity(wall, 1, 1, 1, kLocal), HideEntity(holder); }, false},
+      {[&] { place(0); }, false},
+      {[&] { ShowEntity(holder); }, true},
+      {[&] { EntityParent(wall, elsewhere, kLocal); }, false},
+      {[&] { PositionMesh(wall, 0, -100, 0); }, true},
+      {[&] { MoveEntity(wall, 0, 0, 1), FreeEntity(elsewhere); }, false}};
+  RenderWorld();
+  for (std::size_t i = 0; i < std::size(changes); ++i) {
+    changes[i].first();
+    EXPECT_TRUE(IsColor(RenderCentre(), changes[i].second ? kGreen : kBlack)) << "change " << i;
+  }
 }
 
 TEST_F(CameraPass, FogIsLinearAlsoAfterAFrameWithoutAndSparesTheBackground) {

@@ -82,13 +82,26 @@ TEST_F(Actions, TurnToEndsWithinAStepOfItsWorldAngles) {
   const struct {
     Triple goal;
     std::vector<float> reached;
-  } cases[] = {{{20, 30, -40}, {20, 30, -40}}, {{0, 270, 0}, {0, -90, 0}}, {{0, 400, -300}, {0, 40, 60}}};
+  } cases[] = {{{20, 30, -40}, {20, 30, -40}},
+               {{0, 270, 0}, {0, -90, 0}},
+               {{0, 400, -300}, {0, 40, 60}},
+               {{480, 100, 100}, {60, -80, -80}}};
   for (const auto& [goal, reached] : cases) {
     Entity* child = UnderTurnedParent();
     Entity* counter = CounterAfter(ActTurnTo(child, goal[0], goal[1], goal[2], 7));
-    Update(40);
+    Update(60);
     EXPECT_TRUE(AreNear(AnglesOf(child, kGlobal), reached, 7));
     EXPECT_GT(EntityX(counter, kGlobal), 0);
+  }
+}
+
+TEST_F(Actions, TurnToEndsWhenItArrivesStraightUpOrDown) {
+  for (const Triple& goal : {Triple{90, 0, 0}, Triple{-90, 45, 0}}) {
+    Entity* turner = CreatePivot(nullptr);
+    Entity* counter = CounterAfter(ActTurnTo(turner, goal[0], goal[1], goal[2], 45));
+    Update(5);
+    EXPECT_GT(EntityX(counter, kGlobal), 0);
+    EXPECT_TRUE(AreNear(WorldMatrixOf(turner), WorldMatrixOf(PlacedPivot(nullptr, {}, goal))));
   }
 }
 
