@@ -139,6 +139,8 @@ TEST_F(EntityTransforms, AllocateNothing) {
   Entity* target = PlacedPivot(nullptr, {5, 6, 7});
   Entity* entity = CreatePivot(PlacedPivot(nullptr, {1, 2, 3}, {10, 20, 30}, {2, 3, 4}));
   CreateCube(CreatePivot(entity));
+  CreateCamera(nullptr);
+  RenderWorld();  // from now on moves are noted for the next frame
 
   const auto transform = [&] {
     for (int global : {kLocal, kGlobal}) {
