@@ -62,6 +62,9 @@ class Mesh : public Entity, public HasUserdata<Mesh> {
   void Render() override { RenderAt(DrawMatrix(), order); }
   /// Draws as if the mesh had that world matrix and order.
   void RenderAt(const Matrix& world, int draw_order);
+  /// Where the vertices of surfaces[index] are drawn: in the present pose, or else where the surface has
+  /// them. Laid out like its `positions`, and as long.
+  const std::vector<float>& DrawnPositions(std::size_t index) const;
   /// Draws the bare triangles under GL's present matrices and state, for the stencil buffer.
   void UpdateShadow();
   void ShadeEntity(Shader* shader) override;
@@ -90,6 +93,15 @@ class Mesh : public Entity, public HasUserdata<Mesh> {
   void AddMesh(Mesh* dest);
   /// Appends to the first surface that has an equal brush and room, or else to a new one.
   void MergeSurface(const Surface& source);
+  /// Appends this mesh and every mesh below it to `target`, in world space, and leaves them transformed.
+  void CollapseAnimMesh(Mesh* target);
+
+  // ---- Model files (loaders/mesh_loading.cpp). The end of the name chooses the reader; null on failure.
+
+  /// With its hierarchy, bones and animation.
+  static Mesh* LoadAnimMesh(const std::string& file, Entity* parent);
+  /// As one static mesh.
+  static Mesh* LoadMesh(const std::string& file, Entity* parent);
 
   // ---- Primitives (primitives.cpp, round_primitives.cpp). Segments outside 3..100 give null.
 

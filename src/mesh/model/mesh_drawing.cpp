@@ -24,6 +24,10 @@ void Mesh::Enlist(Camera& camera) {
   if (!surfaces.empty()) camera.RenderListAdd(*this, Alpha());
 }
 
+const std::vector<float>& Mesh::DrawnPositions(std::size_t index) const {
+  return surfaces[index]->geometry().positions;
+}
+
 void Mesh::RenderAt(const Matrix& world, int draw_order) {
   Appearance entity = Appearance::Of(brush, draw_order);
   for (const auto& surface : surfaces) {

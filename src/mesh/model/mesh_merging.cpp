@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 #include "mesh/model/mesh.h"
 
@@ -23,6 +25,35 @@ void Append(const Geometry& source, Geometry& dest) {
   });
 }
 
+using Surfaces = std::vector<std::shared_ptr<Surface>>;
+
+/// Appends to the first candidate with an equal brush and room. Returns whether it took a new surface
+/// instead.
+bool MergeInto(Mesh& mesh, const Surfaces& candidates, const Surface& source) {
+  if (source.CountVertices() == 0 && source.CountTriangles() == 0) return false;
+  const auto found = std::find_if(candidates.begin(), candidates.end(), [&](const auto& surface) {
+    return Brush::CompareBrushes(&surface->brush, &source.brush) &&
+           surface->CountVertices() + source.CountVertices() <= Geometry::kMaxVertices;
+  });
+  const bool is_new = found == candidates.end();
+  Surface& dest = is_new ? *mesh.CreateSurface(&source.brush) : **found;
+  Append(source.geometry(), dest.Edit(Dirty::all));
+  return is_new;
+}
+
+/// A brush with a NaN in it equals no brush, and has no place in an order.
+bool CanMerge(const Brush& brush) { return Brush::CompareBrushes(&brush, &brush); }
+
+/// What CompareBrushes compares, as a key.
+auto LookOf(const Brush& brush) {
+  std::array<std::uintptr_t, Brush::kLayers> textures;
+  for (int layer = 0; layer < Brush::kLayers; ++layer)
+    textures[layer] = reinterpret_cast<std::uintptr_t>(brush.textures[layer].get());
+  return std::tuple(brush.red, brush.green, brush.blue, brush.alpha, brush.shininess, brush.blend, brush.fx,
+                    brush.layer_count, textures);
+}
+using Look = decltype(LookOf(Brush()));
+
 }  // namespace
 
 void Mesh::AddMesh(Mesh* dest) {
@@ -33,15 +64,25 @@ void Mesh::AddMesh(Mesh* dest) {
   for (const Surface& source : sources) dest->MergeSurface(source);
 }
 
-void Mesh::MergeSurface(const Surface& source) {
-  if (source.CountVertices() == 0 && source.CountTriangles() == 0) return;
-  const auto& candidates = OwnSurfaces();
-  const auto found = std::find_if(candidates.begin(), candidates.end(), [&](const auto& surface) {
-    return Brush::CompareBrushes(&surface->brush, &source.brush) &&
-           surface->CountVertices() + source.CountVertices() <= Geometry::kMaxVertices;
+void Mesh::MergeSurface(const Surface& source) { MergeInto(*this, OwnSurfaces(), source); }
+
+void Mesh::CollapseAnimMesh(Mesh* target) {
+  // A file may bring any number of brushes, so each surface is compared only with those that look like it.
+  std::map<Look, Surfaces> by_look;
+  for (const auto& surface : target->OwnSurfaces()) {
+    if (CanMerge(surface->brush)) by_look[LookOf(surface->brush)].push_back(surface);
+  }
+  Surfaces unmergeable;
+  ForEach(true, [&](Entity& entity) {
+    auto* mesh = dynamic_cast<Mesh*>(&entity);
+    if (!mesh) return;
+    mesh->TransformMesh(mesh->mat);
+    for (const auto& source : mesh->OwnSurfaces()) {
+      Surfaces& alike = CanMerge(source->brush) ? by_look[LookOf(source->brush)] : unmergeable;
+      if (MergeInto(*target, alike, *source)) alike.push_back(target->surfaces.back());
+      unmergeable.clear();
+    }
   });
-  Surface& dest = found != candidates.end() ? **found : *CreateSurface(&source.brush);
-  Append(source.geometry(), dest.Edit(Dirty::all));
 }
 
 }  // namespace veltrim
