@@ -23,6 +23,20 @@ std::vector<unsigned char> RgbaBuffer(int width, int height) {
   return std::vector<unsigned char>(std::size_t{Image::kRgba} * width * height);
 }
 
+/// Gives the bound cube map all its faces unless it has them. Mesa crashes when it makes the mipmaps of one
+/// face while others are missing.
+void CompleteCube(int side) {
+  GLint present = 0;
+  glGetTexLevelParameteriv(GL_TEXTURE_CUBE_MAP_POSITIVE_X, 0, GL_TEXTURE_WIDTH, &present);
+  if (present == side) return;
+  const std::vector<unsigned char> black = RgbaBuffer(side, side);
+  glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_GENERATE_MIPMAP, GL_FALSE);
+  for (const GLenum face : Texture::kCubeFaces) {
+    glTexImage2D(face, 0, GL_RGBA, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, black.data());
+  }
+  glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_GENERATE_MIPMAP, GL_TRUE);
+}
+
 }  // namespace
 
 Texture::Texture(std::string resolved_path, int given_flags)
@@ -123,6 +137,7 @@ Texture::Upload::Upload(GLenum target, GLuint name) : target_(target) {
 }
 
 void Texture::Upload::Rgba(GLenum image, int width, int height, const unsigned char* pixels) const {
+  if (target_ == GL_TEXTURE_CUBE_MAP) CompleteCube(width);
   glTexImage2D(image, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
