@@ -1,0 +1,56 @@
+#include "frame_loop.h"
+
+#include <cstdlib>
+#include <iostream>
+
+#include "loop_backends.h"
+
+namespace host {
+namespace {
+
+std::optional<Options> ParseOptions(const Example& example, int argc, char** argv) {
+  Options options;
+  options.picture = example.name + ".png";
+  for (int i = 1; i < argc; ++i) {
+    const std::string word = argv[i];
+    const bool has_value = i + 1 < argc;
+    if (word == "--headless") {
+      options.headless = true;
+    } else if (word == "--frames" && has_value && std::atoi(argv[i + 1]) > 0) {
+      options.frames = std::atoi(argv[++i]);
+    } else if (word == "--picture" && has_value) {
+      options.picture = argv[++i];
+    } else if (word[0] != '-') {
+      options.arguments.push_back(word);
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (options.arguments.size() != example.argument_names.size()) return std::nullopt;
+  return options;
+}
+
+void PrintUsage(const Example& example) {
+  std::cerr << "usage: " << example.name << " [--headless] [--frames COUNT] [--picture FILE.png]";
+  for (const std::string& name : example.argument_names) std::cerr << ' ' << name;
+  std::cerr << '\n';
+}
+
+bool RunAnywhere(const Example& example, const Options& options) {
+#ifdef HAVE_GLFW
+  if (!options.headless) {
+    if (const std::optional<bool> ran_well = RunInWindow(example, options)) return *ran_well;
+  }
+#endif
+  return RunHeadless(example, options);
+}
+
+}  // namespace
+
+int Run(const Example& example, int argc, char** argv) {
+  const std::optional<Options> options = ParseOptions(example, argc, argv);
+  if (!options) PrintUsage(example);
+  return options && RunAnywhere(example, *options) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace host

@@ -1,0 +1,68 @@
+#include <GLFW/glfw3.h>
+
+#include <algorithm>
+
+#include "loop_backends.h"
+
+namespace host {
+namespace {
+
+/// After a stall the scene slows down rather than spend ever longer on catching up.
+constexpr double kLongestFrameSeconds = 0.1;
+
+GLFWwindow* OpenWindow(const std::string& title) {
+  if (!glfwInit()) return nullptr;
+  glfwWindowHint(GLFW_SAMPLES, 4);
+  GLFWwindow* window = glfwCreateWindow(kScreenWidth, kScreenHeight, title.c_str(), nullptr, nullptr);
+  if (!window) {
+    glfwTerminate();
+    return nullptr;
+  }
+  glfwMakeContextCurrent(window);
+  glfwSwapInterval(1);
+  // A tap that begins and ends within one slow frame still counts.
+  glfwSetInputMode(window, GLFW_STICKY_KEYS, GLFW_TRUE);
+  return window;
+}
+
+void Draw(GLFWwindow* window, Camera* camera) {
+  int width, height;
+  glfwGetFramebufferSize(window, &width, &height);
+  CameraViewport(camera, 0, 0, std::max(width, 1), std::max(height, 1));
+  RenderWorld();
+  glfwSwapBuffers(window);
+}
+
+void Play(GLFWwindow* window, const Scene& scene, std::optional<int> frames_left) {
+  long steps = 0;
+  double scene_seconds = 0, last_time = glfwGetTime();
+  while (!glfwWindowShouldClose(window) && !glfwGetKey(window, GLFW_KEY_ESCAPE) && frames_left != 0) {
+    const double now = glfwGetTime();
+    scene_seconds += std::min(now - last_time, kLongestFrameSeconds);
+    last_time = now;
+    while (steps <= scene_seconds * kStepsPerSecond) Advance(scene, ++steps);
+
+    Draw(window, scene.camera);
+    glfwPollEvents();
+    if (frames_left) --*frames_left;
+  }
+}
+
+}  // namespace
+
+std::optional<bool> RunInWindow(const Example& example, const Options& options) {
+  GLFWwindow* window = OpenWindow("Veltrim " + example.name);
+  if (!window) return std::nullopt;
+
+  int width, height;
+  glfwGetFramebufferSize(window, &width, &height);
+  Graphics3D(width, height);
+  const Scene scene = example.build(options.arguments);
+  if (scene.camera) Play(window, scene, options.frames);
+
+  ClearWorld(1, 1);
+  glfwTerminate();
+  return scene.camera != nullptr;
+}
+
+}  // namespace host
