@@ -34,7 +34,9 @@ TEST(Unloading, WithoutAContext) {
   const auto library = Open();
   ASSERT_TRUE(library);
   Mesh* cube = COMMAND(CreateCube)(COMMAND(CreatePivot)(nullptr));
-  COMMAND(EntityTexture)(cube, COMMAND(CreateTexture)(4, 4, 1), 0, 0, 0);
+  COMMAND(EntityTexture)(cube, COMMAND(LoadTexture)("missing.png", 1), 0, 0, 0);
+  COMMAND(CreateCamera)(nullptr);
+  COMMAND(RenderWorld)();
   Close(library);
   EXPECT_FALSE(IsLoaded());
 }
@@ -52,7 +54,7 @@ TEST(Unloading, WithASceneAlive) {
     Mesh* cube = COMMAND(CreateCube)(nullptr);
     COMMAND(EntityFX)(cube, 1, 0);
     COMMAND(ActTurnBy)(cube, 0, 90, 0, 1);
-    COMMAND(CreateTexture)(4, 4, 1);
+    COMMAND(LoadTexture)("missing.png", 1);
     COMMAND(UpdateWorld)(1);
     COMMAND(RenderWorld)();
     EXPECT_EQ(host::Picture::FromScreen(kSize, kSize).At(kSize / 2, kSize / 2).red, 255);

@@ -41,7 +41,7 @@ void SendImage(const TextureUnit& unit, GLenum old_target) {
 void SendCombine(Combine combine) {
   constexpr GLint kModes[] = {GL_REPLACE, GL_DECAL, GL_MODULATE, GL_ADD, GL_COMBINE, GL_COMBINE};
   glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, kModes[static_cast<int>(combine)]);
-  glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_RGB, combine == Combine::kDot3 ? GL_DOT3_RGB_EXT : GL_MODULATE);
+  glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_RGB, combine == Combine::kDot3 ? GL_DOT3_RGB : GL_MODULATE);
   glTexEnvf(GL_TEXTURE_ENV, GL_RGB_SCALE, combine == Combine::kModulateTwice ? 2 : 1);
 }
 
