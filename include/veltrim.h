@@ -630,34 +630,88 @@ VELTRIM_API void SetAnimKey(Entity* ent, float frame, int pos_key, int rot_key, 
 
 /* ==== Collisions ==== */
 
+/* Makes entities of src_type collide with those of dest_type (1..99), or changes the rule for that pair.
+ * UpdateWorld takes the rules in the order they were made. It sweeps each source, as an upright ellipsoid,
+ * from where it stood at the last RenderWorld to where it is now, and leaves it 0.001 clear of what it
+ * hits. Hidden entities neither move nor block. A move that is stopped ten times returns to its start.
+ *   method    1 the destination is a sphere (EntityRadius); 2 the fronts of its triangles, if it is a mesh
+ *             or a terrain; 3 a box (EntityBox). An animated mesh is hit in its rest pose or first frame.
+ *   response  1 stop; 2 slide; 3 slide no farther than the move went horizontally, so that gravity alone
+ *             does not pull a mover down a slope. */
 VELTRIM_API void Collisions(int src_type, int dest_type, int method, int response);
+
+/* Forgets all rules. Entities keep their types. */
 VELTRIM_API void ClearCollisions(void);
+
+/* The type is 1..99, or 0 for none; the next sweep starts where the entity is now. A negative type stands
+ * for the positive one and marks the entity, for good and without its descendants, as a moving
+ * destination: such a mesh pushes the sources that it runs into, as a lift does. */
 VELTRIM_API void EntityType(Entity* ent, int type, int recursive);
 VELTRIM_API int GetEntityType(Entity* ent);
+
+/* The horizontal and vertical radius of a source, in world units whatever its scale; 1 at first. A
+ * radius_y of 0 means radius_x. As a destination, or when picked, the entity is a sphere of radius_x. */
 VELTRIM_API void EntityRadius(Entity* ent, float radius_x, float radius_y);
+
+/* The box for method and pick mode 3, by its lowest corner and its size; -1..1 at first. It moves and
+ * turns with the entity but does not take its scale. */
 VELTRIM_API void EntityBox(Entity* ent, float x, float y, float z, float width, float height, float depth);
+
+/* Drops the entity's collisions and starts its next sweep where it is now. Call it after a teleport. */
 VELTRIM_API void ResetEntity(Entity* ent);
+
+/* The hits of a source in the last UpdateWorld. The commands below take an index from 1 to this count, and
+ * give 0 or null for any other. */
 VELTRIM_API int CountCollisions(Entity* ent);
+
+/* The point of contact in the world, and the normal there, which points towards the source. The normal of
+ * a push by a moving destination carries that entity's scale. */
 VELTRIM_API float CollisionX(Entity* ent, int index);
 VELTRIM_API float CollisionY(Entity* ent, int index);
 VELTRIM_API float CollisionZ(Entity* ent, int index);
 VELTRIM_API float CollisionNX(Entity* ent, int index);
 VELTRIM_API float CollisionNY(Entity* ent, int index);
 VELTRIM_API float CollisionNZ(Entity* ent, int index);
+
+/* How far along its sweep the source was, 0..1. Each slide is a sweep of its own. */
 VELTRIM_API float CollisionTime(Entity* ent, int index);
+
+/* What was hit; null once it has been freed. The surface is null unless a mesh's triangle was hit, and the
+ * triangle is 0 for a sphere or a box. */
 VELTRIM_API Entity* CollisionEntity(Entity* ent, int index);
 VELTRIM_API Surface* CollisionSurface(Entity* ent, int index);
 VELTRIM_API int CollisionTriangle(Entity* ent, int index);
+
+/* An entity of that type which ent hit in the last UpdateWorld or, failing that, which hit ent; else null. */
 VELTRIM_API Entity* EntityCollided(Entity* ent, int type);
+
+/* 1 when triangles of the two meshes cross or touch in the world. One wholly inside the other gives 0. */
 VELTRIM_API int MeshesIntersect(Mesh* mesh, Mesh* other);
 
 /* ==== Picking ==== */
 
+/* What picks see of the entity: 0 nothing, the default; 1 a sphere (EntityRadius); 2 the fronts of its
+ * triangles; 3 a box (EntityBox). Hidden entities are never picked. */
 VELTRIM_API void EntityPickMode(Entity* ent, int pick_mode);
+
+/* Each pick returns the nearest entity on its way, or null. CameraPick goes from the near to the far range
+ * through a pixel, counted from the BOTTOM left of the window, as the camera stood when it last rendered. */
 VELTRIM_API Entity* CameraPick(Camera* cam, float x, float y);
+
+/* From a world point along (dx, dy, dz), and no farther, with a sphere of the given radius; 0 for a ray. */
 VELTRIM_API Entity* LinePick(float x, float y, float z, float dx, float dy, float dz, float radius);
+
+/* Along the entity's z axis, for range times its scale. */
 VELTRIM_API Entity* EntityPick(Entity* ent, float range);
+
+/* 1 when a ray between the two positions meets nothing pickable before dest. It leaves the results of the
+ * last pick alone. */
 VELTRIM_API int EntityVisible(Entity* src, Entity* dest);
+
+/* The last pick: the entity, the point of contact and the normal in the world, how far along the pick it
+ * lay (0..1), and for a mesh's triangle the surface and the triangle's number in it. A miss sets the
+ * entity to null and the time to 1, and leaves the rest. Entity and surface are null once the entity is
+ * freed. */
 VELTRIM_API Entity* PickedEntity(void);
 VELTRIM_API float PickedX(void);
 VELTRIM_API float PickedY(void);

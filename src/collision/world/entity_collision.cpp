@@ -49,6 +49,23 @@ void Entity::ResetEntity() {
   RecordSweepStart();
 }
 
+CollisionImpact Entity::Impact(int number) const {
+  return number >= 1 && number <= CountCollisions() ? impacts[number - 1] : CollisionImpact{};
+}
+
+Entity* Entity::EntityCollided(int type) const {
+  for (const CollisionImpact& impact : impacts) {
+    if (impact.ent && impact.ent->collision_type == type) return impact.ent.get();
+  }
+  if (!CollisionPair::IsType(type)) return nullptr;
+  for (Entity* other : CollisionPair::ent_lists[type]) {
+    for (const CollisionImpact& impact : other->impacts) {
+      if (impact.ent.get() == this) return other;
+    }
+  }
+  return nullptr;
+}
+
 void Entity::CopyCollisionSettingsFrom(const Entity& source) {
   cull_radius = source.cull_radius;
   radius_x = source.radius_x, radius_y = source.radius_y;

@@ -1,3 +1,4 @@
+#include "collision/world/collision_update.h"
 #include "collision/world/pick.h"
 #include "core/gl/draw_scope.h"
 #include "core/scene/action.h"
@@ -29,6 +30,7 @@ void Global::UpdateWorld(float speed) {
   anim_speed = speed;
   PreUpdateCB();
   Action::Update();
+  UpdateCollisions();
   PostUpdateCB();
 }
 
@@ -46,6 +48,7 @@ void Global::ClearWorld(bool entities, bool textures) {
     Entity::animate_list.Clear();
     Camera::cam_list.Clear();
     Pick::ent_list.Clear();
+    ClearCollisions();
   }
   if (textures) {
     while (Texture* texture = Texture::tex_list.front()) texture->FreeTexture();

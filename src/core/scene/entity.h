@@ -66,6 +66,8 @@ class Entity : public Drawable, public WeakTarget {
   virtual void Enlist(Camera&) {}
   /// The triangles that a sweep has to test, in model command space; null for a kind without any.
   virtual const MeshCollider* CollisionTree(const CollisionInfo&) { return nullptr; }
+  /// In place of CollisionTree when the entity is tested as a sphere or a box.
+  virtual void NoteSweep(const CollisionInfo&) {}
   virtual void UpdateNormals() {}
   virtual void ShadeEntity(Shader*) {}
 
@@ -196,6 +198,11 @@ class Entity : public Drawable, public WeakTarget {
   void EntityBox(const Vector& corner, const Vector& size);
   void EntityPickMode(int mode);
   void ResetEntity();
+  int CountCollisions() const { return static_cast<int>(impacts.size()); }
+  /// Counts from 1; all zero and null out of range.
+  CollisionImpact Impact(int number) const;
+  /// An entity of that type which this one hit in the last update or, failing that, which hit this one.
+  Entity* EntityCollided(int type) const;
 
   // ---- Fields, with those that a frame reads first
 

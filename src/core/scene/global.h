@@ -32,6 +32,11 @@ class Global {
   /// Frees what is in the tree and the textures that came from files. Everything else stays.
   static void ClearWorld(bool entities, bool textures);
 
+  // The collision rules (collision/world/collision_pair.cpp).
+  /// Adds a rule, or changes the one for the same two types. Types outside 0..99 are ignored.
+  static void Collisions(int src_type, int dest_type, int method, int response);
+  static void ClearCollisions();
+
   static inline int width = 640, height = 480;
   static inline float anim_speed = 1;
   static inline bool vbo_enabled = true;

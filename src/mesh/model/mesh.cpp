@@ -18,6 +18,7 @@ Surface& Mesh::SurfaceWithRoom(Surface& surface, int vertices) {
 
 void Mesh::NoteSurfacesChanged() {
   bounds_dirty_ = true;
+  collision_tree_.reset();
   NoteMoved();
 }
 

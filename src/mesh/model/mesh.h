@@ -11,6 +11,8 @@
 
 namespace veltrim {
 
+class SharedTree;
+
 /// An entity with surfaces.
 class Mesh : public Entity, public HasUserdata<Mesh> {
  public:
@@ -103,6 +105,14 @@ class Mesh : public Entity, public HasUserdata<Mesh> {
   /// As one static mesh.
   static Mesh* LoadMesh(const std::string& file, Entity* parent);
 
+  // ---- Collision geometry (mesh_collision.cpp)
+
+  /// The tree over all surfaces, built anew if their shape has changed. Valid until the next call.
+  const MeshCollider& TreeCheck();
+  const MeshCollider* CollisionTree(const CollisionInfo&) override { return &TreeCheck(); }
+  /// Whether any two of the meshes' triangles cross or touch in the world.
+  bool MeshesIntersect(Mesh* other);
+
   // ---- Primitives (primitives.cpp, round_primitives.cpp). Segments outside 3..100 give null.
 
   static Mesh* CreateQuad(Entity* parent);
@@ -130,6 +140,8 @@ class Mesh : public Entity, public HasUserdata<Mesh> {
   bool bounds_fixed_ = false;
   std::uint64_t bounds_checked_at_ = 0;  // No shape stamp up to this one makes `bounds_` stale.
   Box bounds_;
+  std::shared_ptr<const SharedTree> collision_tree_;
+  std::uint64_t tree_checked_at_ = 0;  // The latest shape stamp when the tree was last found to be right.
 };
 
 }  // namespace veltrim

@@ -1,0 +1,28 @@
+#include "collision/world/nearest_hit.h"
+
+#include "mesh/model/mesh.h"
+
+namespace veltrim {
+
+void NearestHit::Test(CollisionInfo& info, Entity& destination, const Matrix& world, int method) {
+  const MeshCollider* tree = nullptr;
+  if (method == CollisionMethod::kPolygons) {
+    tree = destination.CollisionTree(info);
+  } else {
+    destination.NoteSweep(info);
+    const Vector corner{destination.box_x, destination.box_y, destination.box_z};
+    info.dest_box = {corner, corner + Vector{destination.box_w, destination.box_h, destination.box_d}};
+    info.dest_radius = destination.radius_x;
+  }
+  if (info.Detect(&collision, Transform::FromWorldMatrix(world), tree, method)) entity = &destination;
+}
+
+CollisionImpact NearestHit::Impact(const CollisionInfo& info) const {
+  // Only a mesh numbers its surfaces.
+  Surface* surface = collision.surface ? static_cast<Mesh*>(entity)->GetSurface(collision.surface) : nullptr;
+  return {info.ContactPoint(collision), collision.normal, collision.time, entity, surface, collision.index};
+}
+
+Surface* CollisionImpact::LiveSurface() const { return ent ? surf.get() : nullptr; }
+
+}  // namespace veltrim
