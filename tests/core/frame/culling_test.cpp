@@ -47,7 +47,10 @@ TEST_F(CullingTest, AMeshIsCulledByWhereItIsNow) {
   EXPECT_TRUE(IsColor(RenderCentre(), kBlack));
   PositionEntity(parent, 0, 0, 0, 0);
   EXPECT_TRUE(IsColor(RenderCentre(), kRed));
+}
 
+TEST_F(CullingTest, AnEditedMeshIsCulledByItsNewShape) {
+  Mesh* card = Card(kRed);
   PositionMesh(card, 100, 0, 0);
   EXPECT_TRUE(IsColor(RenderCentre(), kBlack));
   Surface* surface = GetSurface(card, 1);

@@ -119,11 +119,13 @@ TEST_F(DrawOrderTest, SurfacesAfterABlendedOneWriteNoDepthEither) {
   EXPECT_TRUE(IsColor(RenderCentre(), kYellow));
 }
 
-TEST_F(DrawOrderTest, TheDepthBufferIsClearedAfterAFrameThatEndedBlended) {
-  Mesh* nearest = Card(kRed, 2);
-  RankedCard(kGreen, {0, true, 5});
+TEST_F(DrawOrderTest, ACameraClearsTheDepthAlsoAfterOneThatEndedBlended) {
+  Card(kRed, 2);
+  RankedCard(kGreen, {0, true, 50});
   EXPECT_TRUE(IsColor(RenderCentre(), kRed));
-  FreeEntity(nearest);
+
+  Camera* past_the_red_card = CreateCamera(nullptr);
+  PositionEntity(past_the_red_card, 0, 0, 3, 0);
   EXPECT_TRUE(IsColor(RenderCentre(), kGreen));
 }
 
