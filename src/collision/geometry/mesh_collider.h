@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "collision/geometry/centre_keys.h"
 #include "collision/geometry/collision.h"
 #include "collision/geometry/four_boxes.h"
 #include "collision/geometry/four_triangles.h"
@@ -28,9 +27,9 @@ class MeshCollider {
 
   /// Nothing hits an empty tree.
   MeshCollider() = default;
-  explicit MeshCollider(const MeshInfo& info);
+  explicit MeshCollider(const MeshInfo& info) { Rebuild(info); }
 
-  /// Allocates only when `info` is larger than what the tree was rebuilt from before.
+  /// Up to 65,536 triangles, it allocates only when `info` is larger than any that the tree was built from.
   void Rebuild(const MeshInfo& info);
 
   /// Sweeps a sphere against the triangles, which `placement` takes to the line's space. True when `col` was
@@ -93,7 +92,6 @@ class MeshCollider {
   std::vector<Leaf> leaves_;
   std::vector<Label> labels_;  ///< By rank.
   Box bounds_;
-  std::vector<CentreKeys> scratch_;  ///< The builder's working memory, kept for the next Rebuild.
 };
 
 /// What a tree is built from.

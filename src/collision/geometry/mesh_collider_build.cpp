@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <array>
 
+#include "collision/geometry/centre_keys.h"
 #include "collision/geometry/mesh_collider.h"
+#include "core/base/scratch.h"
 
 namespace veltrim {
 namespace {
@@ -33,10 +35,12 @@ class MeshCollider::Builder {
 
   void Build() {
     const std::size_t count = info_.tris.size();
-    std::vector<CentreKeys>& keys = tree_.scratch_;
     Clear(count);
     if (count == 0) return;
 
+    static std::vector<CentreKeys> keys;
+    keys.clear();
+    keys.reserve(count);
     for (std::uint32_t number = 0; number < count; ++number) {
       const TriangleCorners corners = Corners(number);
       keys.push_back(CentreKeys::Of((corners[0] + corners[1] + corners[2]) / 3, number));
@@ -45,6 +49,7 @@ class MeshCollider::Builder {
     tree_.bounds_ = all.box;
     tree_.nodes_.emplace_back();
     createNode(0, all);
+    ClearScratch(keys);
   }
 
  private:
@@ -84,7 +89,6 @@ class MeshCollider::Builder {
     reset(tree_.nodes_, groups * 2);
     reset(tree_.leaves_, groups * kLanes);
     reset(tree_.labels_, count);
-    reset(tree_.scratch_, count);
     tree_.bounds_ = {};
   }
 
@@ -170,11 +174,6 @@ class MeshCollider::Builder {
   MeshCollider& tree_;
   const MeshInfo& info_;
 };
-
-MeshCollider::MeshCollider(const MeshInfo& info) {
-  Rebuild(info);
-  scratch_ = std::vector<CentreKeys>();
-}
 
 void MeshCollider::Rebuild(const MeshInfo& info) { Builder(*this, info).Build(); }
 

@@ -4,19 +4,20 @@
 #include <map>
 
 #include "core/base/immortal.h"
+#include "core/base/scratch.h"
 
 namespace veltrim {
 namespace {
 
 Immortal<std::map<SharedTree::Shape, std::weak_ptr<const SharedTree>>> live_trees;
 
-MeshInfo CollectTriangles(const SharedTree::Surfaces& surfaces) {
+void CollectTriangles(const SharedTree::Surfaces& surfaces, MeshInfo& info) {
   std::size_t vertex_count = 0, triangle_count = 0;
   for (const auto& surface : surfaces) {
     vertex_count += surface->CountVertices();
     triangle_count += surface->CountTriangles();
   }
-  MeshInfo info;
+  info.Clear();
   info.verts.reserve(vertex_count);
   info.tris.reserve(triangle_count);
 
@@ -30,7 +31,6 @@ MeshInfo CollectTriangles(const SharedTree::Surfaces& surfaces) {
       info.tris.push_back({number, {first + corners[0], first + corners[1], first + corners[2]}, index});
     });
   }
-  return info;
 }
 
 }  // namespace
@@ -40,7 +40,11 @@ std::shared_ptr<const SharedTree> SharedTree::For(const Surfaces& surfaces) {
   for (const auto& surface : surfaces) shape.push_back(surface->shape_stamp());
   if (const auto found = live_trees->find(shape); found != live_trees->end()) return found->second.lock();
 
-  const auto tree = std::make_shared<const SharedTree>(std::move(shape), CollectTriangles(surfaces));
+  static MeshInfo info;
+  CollectTriangles(surfaces, info);
+  const auto tree = std::make_shared<const SharedTree>(std::move(shape), info);
+  ClearScratch(info.verts);
+  ClearScratch(info.tris);
   live_trees->emplace(tree->shape_, tree);
   return tree;
 }
