@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 
 #include "collision/geometry/vector.h"
 
@@ -25,10 +26,10 @@ class CentreOrder {
   CentreOrder ThenSortedAlong(int axis) const;
 
   bool operator()(const CentreKeys& a, const CentreKeys& b) const {
-    const auto pair = [&](const CentreKeys& c, int at) {
+    const auto two_keys = [&](const CentreKeys& c, int at) {
       return std::uint64_t{c.keys[priority_[at]]} << 32 | c.keys[priority_[at + 1]];
     };
-    return (pair(a, 0) < pair(b, 0)) | ((pair(a, 0) == pair(b, 0)) & (pair(a, 2) < pair(b, 2)));
+    return std::pair(two_keys(a, 0), two_keys(a, 2)) < std::pair(two_keys(b, 0), two_keys(b, 2));
   }
 
   /// Moves the triangles that come first in front of `middle`, in no particular order.
