@@ -7,5 +7,6 @@ set(CMAKE_CXX_FLAGS_INIT -m32)
 # The kernels of some virtual machines cannot start 32-bit programs. There the tests run under QEMU.
 execute_process(COMMAND /lib/ld-linux.so.2 --version RESULT_VARIABLE cannot_start OUTPUT_QUIET ERROR_QUIET)
 if(cannot_start)
-  set(CMAKE_CROSSCOMPILING_EMULATOR qemu-i386)
+  # With AVX2 emulated by QEMU 7.2, Mesa filters textures wrongly.
+  set(CMAKE_CROSSCOMPILING_EMULATOR qemu-i386 -cpu max,-avx2)
 endif()
