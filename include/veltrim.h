@@ -841,25 +841,74 @@ VELTRIM_API void OctreeBlock(OcTree* octree, Mesh* mesh, int level, float x, flo
 
 /* ==== Sprites ==== */
 
+/* A full-bright mesh of one quad, -1..1 in x and y, that turns to face each camera. Copies share its
+ * surface, so editing the vertices of one changes them all. */
 VELTRIM_API Sprite* CreateSprite(Entity* parent);
+
+/* A sprite with a texture; `flags` are those of LoadTexture. Without flag 2 (alpha) or 4 (masked) it is
+ * drawn additively. A missing image still gives a sprite. */
 VELTRIM_API Sprite* LoadSprite(const char* file, int flags, Entity* parent);
+
+/* The quad's own roll, anticlockwise, and its size. Both are absolute. */
 VELTRIM_API void RotateSprite(Sprite* sprite, float angle);
 VELTRIM_API void ScaleSprite(Sprite* sprite, float x_scale, float y_scale);
+
+/* The point of the quad, in -1..1, that sits at the sprite's position and that it rolls about. */
 VELTRIM_API void HandleSprite(Sprite* sprite, float handle_x, float handle_y);
+
+/* 1 takes the camera's rotation and scale (the default); 2 is free, turned and scaled like any entity; 3 takes
+ * the camera's yaw and pitch; 4 takes its yaw alone and stays upright. In all but 2, ScaleEntity has no
+ * effect, and the world matrix keeps the last camera's turn until the sprite is next moved. */
 VELTRIM_API void SpriteViewMode(Sprite* sprite, int mode);
+
+/* 1 draws the sprite as a mesh of its own (the default).
+ * 2 draws all sprites of the same first texture, blend mode and order in one call. They are full-bright and
+ *   blended, show the texture's first frame, and are not sorted among themselves.
+ * 3 batches them likewise, as points that can leave a trail. A point ignores the settings above. It is
+ *   texture width x viewport height / 2 / distance pixels wide, up to the driver's limit; without a texture
+ *   the width counts as 2. It is blended only by blend mode 2 or 3 or an alpha texture. */
 VELTRIM_API void SpriteRenderMode(Sprite* sprite, int mode);
 
 /* ==== Particles ==== */
 
+/* An emitter launches top-level copies of `particle`, which may be any entity and is usually hidden. They
+ * start at its position and fly along its own z axis; its parents' rotations do not count, and a particle's
+ * children do not follow it. Time is counted in calls of UpdateWorld.
+ *
+ * Emitting stops while the emitter itself is hidden, and once `particle` is freed. The emitter frees each
+ * copy at the end of its life, and all of them when it is freed itself; the host may free one sooner. */
 VELTRIM_API ParticleEmitter* CreateParticleEmitter(Entity* particle, Entity* parent);
+
+/* The pause between two particles is 1 / rate updates, rounded down: 1 (the default) emits at every second
+ * update and 0.5 at every third. A rate above 1, or of 0 or less, emits at every update. */
 VELTRIM_API void EmitterRate(ParticleEmitter* emitter, float rate);
+
+/* How many times a new particle moves. It is 0 at first, so nothing shows until this is set. */
 VELTRIM_API void EmitterParticleLife(ParticleEmitter* emitter, int life);
+
+/* The distance that a new particle covers in one update; 1 at first. */
 VELTRIM_API void EmitterParticleSpeed(ParticleEmitter* emitter, float speed);
+
+/* A world vector that each update adds to every particle's velocity, like gravity. */
 VELTRIM_API void EmitterVector(ParticleEmitter* emitter, float x, float y, float z);
+
+/* Each component of the launch velocity varies by up to half of this either way, drawn with rand(). */
 VELTRIM_API void EmitterVariance(ParticleEmitter* emitter, float variance);
+
+/* Called before each move of each particle with its remaining life, which counts down to 1; null for none. It
+ * may change or free the particle, the emitter or any other entity, but must not call UpdateWorld. */
 VELTRIM_API void EmitterParticleFunction(ParticleEmitter* emitter, void (*function)(Entity*, int));
+
+/* The next three set up the trail of all sprites in render mode 3 that have the first texture, blend mode and
+ * order which `sprite` has now. The settings last until ClearWorld. A trail ages at each camera's draw. */
+
+/* How much a point's colour changes over the length of the trail, in -1..1; -1 for all four at first. */
 VELTRIM_API void ParticleColor(Sprite* sprite, float red, float green, float blue, float alpha);
+
+/* Each draw drops the oldest 1 / length of the points, rounded down. 1 (the default) or less is no trail. */
 VELTRIM_API void ParticleTrail(Sprite* sprite, int length);
+
+/* How far the trail drifts at each draw. Unlike everywhere else, positive z is toward the world's -z. */
 VELTRIM_API void ParticleVector(Sprite* sprite, float x, float y, float z);
 
 /* ==== Fluids ==== */

@@ -2,6 +2,8 @@
 #include "core/scene/camera.h"
 #include "core/scene/light.h"
 #include "core/scene/scene_walk.h"
+#include "terrain/sprites/particle_batch.h"
+#include "terrain/sprites/sprite_batch.h"
 
 namespace veltrim {
 
@@ -11,7 +13,11 @@ void Camera::Render() {
   Light::UpdateAll(mod_mat);
 
   render_list.Clear();
+  Sprite::BeginPass(*this);
+  SpriteBatch::BeginPass();
   SceneWalk::Run(*this);
+  ParticleBatch::EnlistRemaining(*this);
+  SpriteBatch::EnlistAll(*this);
   render_list.Render();
 
   // Stencil masks and the host's own drawing go on in this camera's view.

@@ -6,6 +6,8 @@
 #include "core/scene/global.h"
 #include "core/scene/pivot.h"
 #include "mesh/material/texture.h"
+#include "terrain/sprites/particle_emitter.h"
+#include "terrain/sprites/sprite_batch.h"
 
 namespace veltrim {
 namespace {
@@ -29,6 +31,7 @@ void DrawFrame() {
 void Global::UpdateWorld(float speed) {
   anim_speed = speed;
   PreUpdateCB();
+  ParticleEmitter::UpdateAll();
   Action::Update();
   UpdateCollisions();
   PostUpdateCB();
@@ -48,6 +51,7 @@ void Global::ClearWorld(bool entities, bool textures) {
     Entity::animate_list.Clear();
     Camera::cam_list.Clear();
     Pick::ent_list.Clear();
+    SpriteBatch::ReleaseAll();
     ClearCollisions();
   }
   if (textures) {

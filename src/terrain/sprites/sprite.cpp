@@ -1,0 +1,92 @@
+#include "terrain/sprites/sprite.h"
+
+#include "core/base/degrees.h"
+
+namespace veltrim {
+namespace {
+
+/// Lives as long as any sprite does, so that an empty world holds no GL buffer.
+std::shared_ptr<const Surface> PlainQuad() {
+  static Immortal<std::weak_ptr<const Surface>> shared;
+  if (auto quad = shared->lock()) return quad;
+
+  const auto quad = std::make_shared<Surface>();
+  quad->AddVertex({-1, -1, 0}, 0, 1);
+  quad->AddVertex({-1, 1, 0}, 0, 0);
+  quad->AddVertex({1, 1, 0}, 1, 0);
+  quad->AddVertex({1, -1, 0}, 1, 1);
+  quad->AddTriangle(0, 1, 2);
+  quad->AddTriangle(0, 2, 3);
+  *shared = quad;
+  return quad;
+}
+
+}  // namespace
+
+Owned<Sprite> Sprite::New(Entity* parent) {
+  Owned<Sprite> sprite = Create<Sprite>("Sprite", parent);
+  sprite->plain_quad_ = PlainQuad();
+  sprite->surface_ = sprite->surfaces.emplace_back(sprite->plain_quad_->Copy()).get();
+  sprite->surface_->shader = Global::ambient_shader;
+  sprite->brush.fx = Fx::full_bright;
+  return sprite;
+}
+
+Sprite* Sprite::LoadSprite(const std::string& file, int flags, Entity* parent) {
+  Owned<Sprite> sprite = New(parent);
+  sprite->EntityTexture(Texture::LoadTexture(file, flags), 0, 0, false);
+  if (!(flags & (TextureFlag::alpha | TextureFlag::masked))) sprite->EntityBlend(BlendMode::add, false);
+  return sprite.release();
+}
+
+Entity* Sprite::CopyEntity(Entity* new_parent) {
+  Owned<Sprite> copy = CopyAs<Sprite>(new_parent);
+  static_cast<SpriteSettings&>(*copy) = *this;
+  copy->brush = brush;
+  copy->surfaces = surfaces;
+  copy->surface_ = surface_;
+  copy->plain_quad_ = plain_quad_;
+  return copy.release();
+}
+
+void Sprite::RotateSprite(float angle) {
+  roll_cos = cosdeg(angle), roll_sin = sindeg(angle);
+  NoteMoved();
+}
+
+void Sprite::ScaleSprite(float x, float y) {
+  sprite_scale_x = x, sprite_scale_y = y;
+  NoteMoved();
+}
+
+void Sprite::HandleSprite(float x, float y) {
+  handle_x = x, handle_y = y;
+  NoteMoved();
+}
+
+void Sprite::SpriteViewMode(int mode) {
+  view_mode = mode;
+  NoteMoved();
+}
+
+void Sprite::SpriteRenderMode(int mode) {
+  render_mode = mode;
+  NoteMoved();
+}
+
+void Sprite::SpriteTexCoords(int x, int y, int width, int height, int atlas_width, int atlas_height,
+                             int set) {
+  const auto share = [](int pixels, int of) { return static_cast<float>(pixels) / static_cast<float>(of); };
+  const float left = share(x, atlas_width), right = share(x + width, atlas_width);
+  const float top = share(y, atlas_height), bottom = share(y + height, atlas_height);
+  surface_->VertexTexCoords(0, {left, bottom, 0}, set);
+  surface_->VertexTexCoords(1, {left, top, 0}, set);
+  surface_->VertexTexCoords(2, {right, top, 0}, set);
+  surface_->VertexTexCoords(3, {right, bottom, 0}, set);
+}
+
+void Sprite::SpriteVertexColor(int vertex, float red, float green, float blue) {
+  surface_->VertexColor(vertex, {red, green, blue, 1});
+}
+
+}  // namespace veltrim

@@ -1,0 +1,86 @@
+#include "terrain/sprites/sprite_batch.h"
+
+#include "mesh/surface/draw.h"
+#include "terrain/sprites/quad_indices.h"
+
+namespace veltrim {
+namespace {
+
+// The first `batches_in_use` belong to this pass, in the order in which it began them.
+std::vector<SpriteBatch> sprite_batch_list;
+std::size_t batches_in_use = 0;
+
+Immortal<QuadIndices> quad_indices;
+
+Color CornerColor(const Geometry& quad, int corner, const Brush& brush) {
+  const float* rgba = &quad.colors[4 * corner];
+  return {rgba[0], rgba[1], rgba[2], brush.fx & Fx::force_blending ? rgba[3] : brush.alpha};
+}
+
+}  // namespace
+
+void SpriteBatch::BeginPass() { batches_in_use = 0; }
+
+SpriteBatch& SpriteBatch::For(const Sprite& sprite) {
+  const BatchKey key = BatchKey::Of(sprite);
+  // Newest first, since sprites of a kind tend to follow each other in the tree.
+  for (std::size_t index = batches_in_use; index-- > 0;) {
+    if (sprite_batch_list[index].key_ == key) return sprite_batch_list[index];
+  }
+  return Begin(key);
+}
+
+SpriteBatch& SpriteBatch::Begin(const BatchKey& key) {
+  if (batches_in_use == sprite_batch_list.size()) sprite_batch_list.emplace_back();
+  SpriteBatch& batch = sprite_batch_list[batches_in_use++];
+  batch.key_ = key;
+  batch.sprite_count_ = 0;
+  return batch;
+}
+
+void SpriteBatch::EnlistAll(const Camera& camera) {
+  for (std::size_t index = 0; index < batches_in_use; ++index)
+    EnlistBatch(sprite_batch_list[index], sprite_batch_list[index].key_.order, true, camera);
+}
+
+void SpriteBatch::ReleaseAll() {
+  batches_in_use = 0;
+  sprite_batch_list.clear();
+  *quad_indices = {};
+}
+
+void SpriteBatch::Add(const Sprite& sprite) {
+  const std::size_t first = static_cast<std::size_t>(sprite_count_) * Sprite::kCorners;
+  if (first == vertices_.size()) vertices_.resize(first + Sprite::kCorners);
+  Vertex* const vertices = &vertices_[first];
+  ++sprite_count_;
+
+  const Matrix& place = sprite.sprite_matrix;
+  const Vector across = Column(place, 0), up = Column(place, 1), centre = Translation(place);
+  const Vector corners[] = {centre - (across + up), centre - (across - up), centre + (across + up),
+                            centre + (across - up)};
+  const Geometry& quad = sprite.Quad();
+  const float* const uvs = quad.uvs0.data();
+  const Color color = sprite.brush.color();
+  for (int corner = 0; corner < Sprite::kCorners; ++corner)
+    vertices[corner] = {corners[corner], uvs[2 * corner], uvs[2 * corner + 1], color};
+
+  if (!(sprite.brush.fx & Fx::vertex_colors)) return;
+  for (int corner = 0; corner < Sprite::kCorners; ++corner)
+    vertices[corner].color = CornerColor(quad, corner, sprite.brush);
+}
+
+void SpriteBatch::Render() {
+  gl::Batch batch;
+  batch.positions = gl::Array::InMemory(&vertices_[0].position, 3, sizeof(Vertex));
+  batch.uvs0 = gl::Array::InMemory(&vertices_[0].u, 2, sizeof(Vertex));
+  batch.colors = gl::Array::InMemory(&vertices_[0].color, 4, sizeof(Vertex));
+  batch.vertex_count = sprite_count_ * Sprite::kCorners;
+  quad_indices->ApplyTo(batch);
+
+  Brush brush = key_.ToBrush();
+  brush.fx = Fx::full_bright | Fx::vertex_colors | Fx::force_blending;
+  Draw({batch, Matrix{}, Appearance::Of(brush, key_.order), brush, nullptr, Global::ambient_shader});
+}
+
+}  // namespace veltrim

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "terrain/sprites/batching.h"
+#include "terrain/sprites/sprite.h"
+
+namespace veltrim {
+
+/// The batched sprites of one key that one camera sees, as world-space quads in a single draw call. Batches
+/// last for one pass; the next pass takes over their arrays.
+class SpriteBatch : public Drawable {
+ public:
+  /// Comes before the camera's walk.
+  static void BeginPass();
+  /// This pass's batch for the sprite's key, begun if there is none yet.
+  static SpriteBatch& For(const Sprite& sprite);
+  /// Comes after the walk.
+  static void EnlistAll(const Camera& camera);
+  /// Gives back the memory and the GL buffer that are kept between passes.
+  static void ReleaseAll();
+
+  /// Appends the quad as the sprite's sprite_matrix places it.
+  void Add(const Sprite& sprite);
+  void Render() override;
+
+ private:
+  struct Vertex {
+    Vector position;
+    float u, v;
+    Color color;
+  };
+
+  static SpriteBatch& Begin(const BatchKey& key);
+
+  BatchKey key_;
+  int sprite_count_ = 0;
+  std::vector<Vertex> vertices_;  // Never shrinks, so that adding a quad only writes it.
+};
+
+}  // namespace veltrim
