@@ -913,15 +913,42 @@ VELTRIM_API void ParticleVector(Sprite* sprite, float x, float y, float z);
 
 /* ==== Fluids ==== */
 
+/* The surface on which a field, a number at every point of the world, equals a threshold; higher values are
+ * inside. Each camera builds it anew at every render, from cubes about a tenth as large as their distance.
+ * It lies in world space wherever the entity is, is drawn with the entity's brush, and takes world x and y as
+ * texture coordinates. It has no triangles to pick or collide with, and a copy is a plain mesh that shows
+ * nothing. */
 VELTRIM_API Fluid* CreateFluid(void);
+
+/* A fluid's field is at first the sum, over its blobs, of charge / squared distance from the blob's world
+ * position: one blob is a ball of radius sqrt(charge / threshold). Hidden blobs count too, and a copy joins
+ * the same fluid. Freeing the fluid leaves its blobs, which then do nothing. */
 VELTRIM_API Blob* CreateBlob(Fluid* fluid, float charge, Entity* parent);
+
+/* Takes the field from a function of world x, y and z; null goes back to the array or the blobs. RenderWorld
+ * calls it some hundred thousand times. It must not render or free anything. */
 VELTRIM_API void FluidFunction(Fluid* fluid, float (*function)(float, float, float));
+
+/* Takes the field from array[i + width * (j + height * k)], which lies at (i, j, k) in the fluid's own space:
+ * moving, turning or scaling the fluid places the grid. Values are interpolated between the samples, and 0
+ * from one step outside them. The array stays the host's and is read at every render, so keep it alive. */
 VELTRIM_API void FluidArray(Fluid* fluid, float* array, int width, int height, int depth);
+
+/* 0.5 at first. */
 VELTRIM_API void FluidThreshold(Fluid* fluid, float threshold);
 
 /* ==== Voxel sprites ==== */
 
+/* Shows 3D materials in the cube -1..1, as 2 * half_slices + 1 slices across whichever of its axes points
+ * most nearly at the camera. half_slices is 1..8191; any other number shows nothing. Each sixteenth of the
+ * camera's far range halves the slices. They are lit, take the entity's colour, alpha and blend mode, and are
+ * drawn from -1 to 1 whichever end is nearer, so masked or additive materials look best. A copy is a plain
+ * mesh, and no voxel sprite. */
 VELTRIM_API VoxelSprite* CreateVoxelSprite(int half_slices, Entity* parent);
+
+/* Adds a material from LoadMaterial as the next of up to eight layers; a ninth or null is ignored. A tile's
+ * columns run along x, its rows from the top along y, and the tiles along z. TextureBlend applies, as do the
+ * flags 4, masked, and 8, without which voxels have hard edges. */
 VELTRIM_API void VoxelSpriteMaterial(VoxelSprite* vsprite, Material* material);
 
 /* ==== User data ==== */
