@@ -914,10 +914,10 @@ VELTRIM_API void ParticleVector(Sprite* sprite, float x, float y, float z);
 /* ==== Fluids ==== */
 
 /* The surface on which a field, a number at every point of the world, equals a threshold; higher values are
- * inside. Each camera builds it anew at every render, from cubes about a tenth as large as their distance.
- * It lies in world space wherever the entity is, is drawn with the entity's brush, and takes world x and y as
- * texture coordinates. It has no triangles to pick or collide with, and a copy is a plain mesh that shows
- * nothing. */
+ * inside. Each camera builds it anew at every render, from cubes about a twentieth as large as their
+ * distance. It lies in world space wherever the entity is, is drawn with the entity's brush, and takes world
+ * x and y as texture coordinates. It has no triangles to pick or collide with, and a copy is a plain mesh
+ * that shows nothing. */
 VELTRIM_API Fluid* CreateFluid(void);
 
 /* A fluid's field is at first the sum, over its blobs, of charge / squared distance from the blob's world
