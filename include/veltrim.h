@@ -736,21 +736,44 @@ VELTRIM_API void FreeRigidBody(RigidBody* body);
 
 /* ==== Shaders and 3D materials ==== */
 
+/* Each builds a GLSL program from files or from source text; the VGF forms add a geometry stage. `name` is
+ * only a label. A stage that is missing, is shorter than 13 bytes or does not compile is left out, and a
+ * program that does not link is never bound. Neither prints anything: ask GL, through GetShaderProgram. A
+ * shader sees the engine's matrices, lights, material and fog in GLSL's built-in variables, and
+ * gl_MultiTexCoordN for each unit N that has a texture. Shaders are never freed. */
 VELTRIM_API Shader* LoadShader(const char* name, const char* vertex_file, const char* fragment_file);
 VELTRIM_API Shader* CreateShader(const char* name, const char* vertex_source, const char* fragment_source);
 VELTRIM_API Shader* LoadShaderVGF(const char* name, const char* vertex_file, const char* geometry_file,
                                   const char* fragment_file);
 VELTRIM_API Shader* CreateShaderVGF(const char* name, const char* vertex_source, const char* geometry_source,
                                     const char* fragment_source);
+
+/* Null takes the shader away. ShadeMesh reaches the surfaces that CountSurfaces counts. ShadeEntity takes a
+ * mesh or any kind of terrain, and passes over other entities. */
 VELTRIM_API void ShadeSurface(Surface* surf, Shader* shader);
 VELTRIM_API void ShadeMesh(Mesh* mesh, Shader* shader);
 VELTRIM_API void ShadeEntity(Entity* ent, Shader* shader);
+/* The shader of surfaces and terrains made from now on. Once it has drawn or been given a value, its program
+ * also draws whatever has no shader, and stays bound between commands. Null ends both. */
 VELTRIM_API void AmbientShader(Shader* shader);
+/* The GL name of the program; 0 when GL gave none, and then nothing can be done with the shader. */
 VELTRIM_API int GetShaderProgram(Shader* shader);
+
+/* Each call fills the next of 255 slots: the texture is bound to `unit`, and the sampler `name` is set to
+ * it. Slot N takes the place of brush layer N, and the other layers are bound to the units of their own
+ * numbers. A null texture leaves the slot to its layer; where there are no more layers it ends the slots.
+ * With `is_3d`, as for a material, the unit gets coordinate set 1 with three components (see
+ * UpdateTexCoords). A freed texture is passed over. */
 VELTRIM_API void ShaderTexture(Shader* shader, Texture* tex, const char* name, int unit, int is_3d);
 VELTRIM_API void ShaderMaterial(Shader* shader, Material* material, const char* name, int unit);
+/* A 3D texture whose slices are the image's tiles, row by row from the top left; `first_tile` is not used.
+ * Null when the image cannot be read or does not hold that many tiles. ClearWorld leaves it. */
 VELTRIM_API Material* LoadMaterial(const char* file, int flags, int tile_width, int tile_height,
                                    int first_tile, int tile_count);
+
+/* Each sets a uniform now; the float forms also set the constant value of a vertex attribute. They do
+ * nothing for a name that the program does not use, or a uniform of another type. Of an array, the float
+ * forms reach only the first element, as "name[0]". */
 VELTRIM_API void SetFloat(Shader* shader, const char* name, float value);
 VELTRIM_API void SetFloat2(Shader* shader, const char* name, float value1, float value2);
 VELTRIM_API void SetFloat3(Shader* shader, const char* name, float value1, float value2, float value3);
@@ -761,6 +784,9 @@ VELTRIM_API void SetInteger2(Shader* shader, const char* name, int value1, int v
 VELTRIM_API void SetInteger3(Shader* shader, const char* name, int value1, int value2, int value3);
 VELTRIM_API void SetInteger4(Shader* shader, const char* name, int value1, int value2, int value3,
                              int value4);
+
+/* The same, but read through the pointers at every draw, so the memory must last while the shader is drawn
+ * with. These and the other bindings below are applied in the order in which they were made. */
 VELTRIM_API void UseFloat(Shader* shader, const char* name, float* pointer);
 VELTRIM_API void UseFloat2(Shader* shader, const char* name, float* pointer1, float* pointer2);
 VELTRIM_API void UseFloat3(Shader* shader, const char* name, float* pointer1, float* pointer2,
@@ -772,9 +798,20 @@ VELTRIM_API void UseInteger2(Shader* shader, const char* name, int* pointer1, in
 VELTRIM_API void UseInteger3(Shader* shader, const char* name, int* pointer1, int* pointer2, int* pointer3);
 VELTRIM_API void UseInteger4(Shader* shader, const char* name, int* pointer1, int* pointer2, int* pointer3,
                              int* pointer4);
+
+/* Feeds a vertex attribute from an array of `surf`, or with null of whatever is being drawn: 1 positions, 2
+ * and 3 coordinate sets 0 and 1, 4 normals, 5 RGB, 6 RGBA. Vectors are in OpenGL's frame. A surface that is
+ * freed, or has fewer vertices than the draw, feeds nothing. */
 VELTRIM_API void UseSurface(Shader* shader, const char* name, Surface* surf, int kind);
+/* Feeds a mat4 uniform with: 0 the model matrix, 1 the view, 2 the projection, 3 view times model. */
 VELTRIM_API void UseMatrix(Shader* shader, const char* name, int mode);
+/* Feeds a mat4 uniform with: 0 the entity's world matrix, 1 its inverse, which holds for an entity without
+ * scale. Once the entity is freed, the uniform keeps its last value. */
 VELTRIM_API void UseEntity(Shader* shader, const char* name, Entity* ent, int mode);
+/* Called before and after each draw with the shader; either may be null. `turn_on` runs with the program
+ * bound and the camera's view as the model-view matrix. It may set values, bind textures to units that the
+ * engine does not fill, and change GL state for that draw, which `turn_off` should undo. Neither may create,
+ * free, edit or render anything in the scene. */
 VELTRIM_API void ShaderFunction(Shader* shader, void (*turn_on)(void), void (*turn_off)(void));
 
 /* ==== Render to texture ==== */

@@ -17,6 +17,7 @@ DrawScope::~DrawScope() {
   if (!has_context) return;
   detail::ReleaseUnits();
   detail::ReleaseArrays();
+  UseProgram(DefaultProgramID);
   MatrixMode(GL_MODELVIEW);
   Lighting(true);
   CullFace(true);

@@ -88,6 +88,10 @@ inline void Specular(float strength) {
   glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 100);
 }
 
+/// What draws without a shader use, and what stays bound between commands: the fixed pipeline, until the
+/// ambient shader has been used.
+inline GLuint DefaultProgramID = 0;
+
 /// 0 is the fixed pipeline.
 inline void UseProgram(GLuint program) {
   if (detail::state.program.Becomes(program) && features.programs) glUseProgram(program);

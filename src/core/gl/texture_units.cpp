@@ -14,12 +14,6 @@ Known<int> active_unit;
 
 std::uint32_t Bit(int index) { return std::uint32_t{1} << index; }
 
-void Activate(int index) {
-  if (!active_unit.Becomes(index)) return;
-  glActiveTexture(GL_TEXTURE0 + index);
-  if (index < features.coordinate_units) glClientActiveTexture(GL_TEXTURE0 + index);
-}
-
 void SendTarget(GLenum wanted) {
   for (const GLenum target : {GL_TEXTURE_2D, GL_TEXTURE_3D, GL_TEXTURE_CUBE_MAP}) {
     detail::Switch(target, target == wanted);
@@ -84,7 +78,7 @@ void Apply(int index, const TextureUnit& unit) {
   const bool unknown = units_unknown & Bit(index);
   const auto must_send = [&](bool same) {
     if (same && !unknown) return false;
-    Activate(index);
+    ActivateUnit(index);
     return true;
   };
 
@@ -102,7 +96,7 @@ void Apply(int index, const TextureUnit& unit) {
   }
   old = unit;
   units_unknown &= ~Bit(index);
-  units_on = unit.target == GL_NONE ? units_on & ~Bit(index) : units_on | Bit(index);
+  units_on = unit.target != GL_NONE || unit.coordinates ? units_on | Bit(index) : units_on & ~Bit(index);
 }
 
 void SwitchOff(std::uint32_t units) {
@@ -112,6 +106,12 @@ void SwitchOff(std::uint32_t units) {
 }
 
 }  // namespace
+
+void ActivateUnit(int index) {
+  if (!active_unit.Becomes(index)) return;
+  glActiveTexture(GL_TEXTURE0 + index);
+  if (index < features.coordinate_units) glClientActiveTexture(GL_TEXTURE0 + index);
+}
 
 void UnitSet::Use(int index, const TextureUnit& unit) {
   if (index < 0 || index >= features.image_units) return;
@@ -130,7 +130,7 @@ void detail::ForgetUnits() {
 
 void detail::ReleaseUnits() {
   SwitchOff(units_on);
-  Activate(0);
+  ActivateUnit(0);
 }
 
 }  // namespace veltrim::gl

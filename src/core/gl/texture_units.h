@@ -49,6 +49,8 @@ class UnitSet {
 
 inline void NoTextures() { UnitSet().Finish(); }
 
+void ActivateUnit(int index);
+
 namespace detail {
 void ForgetUnits();
 void ReleaseUnits();

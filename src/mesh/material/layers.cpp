@@ -77,7 +77,11 @@ void Layers::AddBrushLayer(int index, const Brush& entity, const Brush* surface)
 
 void Layers::Finish() const {
   units_.Finish();
-  gl::AlphaTest(masked_);
+  gl::AlphaTest(masked_.value_or(false));
+}
+
+void Layers::FinishOverHostState() const {
+  if (masked_) gl::AlphaTest(*masked_);
 }
 
 }  // namespace veltrim

@@ -28,12 +28,14 @@ class Layers {
   }
 
   void Finish() const;
+  /// Leaves the other units as a host's function has set them, and the alpha test too if nothing was added.
+  void FinishOverHostState() const;
 
  private:
   const gl::Batch& batch_;
   const Matrix& view_;
   gl::UnitSet units_;
-  bool masked_ = false;
+  std::optional<bool> masked_;
 };
 
 }  // namespace veltrim

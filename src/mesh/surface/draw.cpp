@@ -4,6 +4,7 @@
 #include "core/scene/camera.h"
 #include "core/scene/global.h"
 #include "mesh/material/layers.h"
+#include "mesh/surface/shader.h"
 
 namespace veltrim {
 namespace {
@@ -19,11 +20,17 @@ void ApplyBrushLayers(const DrawCall& call, const Matrix& view) {
 }  // namespace
 
 void Draw(const DrawCall& call) {
-  const Matrix& view = Global::camera_in_use->mod_mat;
   ApplyAppearance(call.appearance, Global::ambient, Global::fog_enabled);
-  ApplyBrushLayers(call, view);
-  gl::LoadModelView(view * call.model);
+  if (call.shader) {
+    call.shader->TurnOn(call);
+  } else {
+    const Matrix& view = Global::camera_in_use->mod_mat;
+    gl::UseProgram(gl::DefaultProgramID);
+    ApplyBrushLayers(call, view);
+    gl::LoadModelView(view * call.model);
+  }
   gl::DrawBatch(call.batch, call.appearance.Has(Fx::vertex_colors));
+  if (call.shader) call.shader->TurnOff();
 }
 
 }  // namespace veltrim
