@@ -851,28 +851,82 @@ VELTRIM_API void UseStencil(Stencil* stencil);
 
 /* ==== Terrains ==== */
 
+/* A terrain is a grid of heights, normally 0..1. Point (x, z), each from 0 to the size, lies at
+ * (x, 30 * height, -z) in the terrain's space; point (x, size) is the same as (x + 1, 0). Each camera, move
+ * and pick gets triangles of its own, finer near it, so nothing has to be rebuilt after an edit. A texture
+ * repeats once a cell until ScaleTexture stretches it. Sizes that are powers of two work best. */
+
+/* All heights are 0, and there are no normals until TerrainUpdateNormals. A size below 1 gives an empty
+ * entity; one above 32767, or too large for the memory, gives null. */
 VELTRIM_API Terrain* CreateTerrain(int size, Entity* parent);
+
+/* The size is the image's width; black is 0 and white 1. Point (x, z) is row x, column z, and rows that the
+ * image lacks are 0. A file that cannot be read gives a flat terrain of size 128. */
 VELTRIM_API Terrain* LoadTerrain(const char* file, Entity* parent);
+
+/* One point's height. Outside the grid they do nothing and give 0. */
 VELTRIM_API void ModifyTerrain(Terrain* terrain, int x, int z, float height);
 VELTRIM_API float TerrainHeight(Terrain* terrain, int x, int z);
+
+/* A point of the world, dropped onto the ground, in the terrain's own space. TerrainY interpolates between
+ * the grid points around it; beyond the edge it gives the height at the edge. They overwrite TFormedX and
+ * its siblings. */
 VELTRIM_API float TerrainX(Terrain* terrain, float x, float y, float z);
 VELTRIM_API float TerrainY(Terrain* terrain, float x, float y, float z);
 VELTRIM_API float TerrainZ(Terrain* terrain, float x, float y, float z);
+
+/* Call it after editing heights, for the lighting to follow. */
 VELTRIM_API void TerrainUpdateNormals(Terrain* terrain);
 
 /* ==== Geospheres ==== */
 
+/* A geosphere is a planet, drawn and hit like a terrain. Its heights, normally 0..1, are addressed as the
+ * pixels of a map that is `size` wide and half as high, with the north pole (+y) along the top. The ground
+ * lies size / 2 * (1 + 0.05 * height) from the centre. Texture coordinates run over size / 2 units around the
+ * equator and from pole to pole, so ScaleTexture by that much wraps a map around it once. Sizes that are
+ * powers of two work best. */
+
+/* All heights are 0, and there are no normals until GeosphereUpdateNormals. A size below 4 gives an empty
+ * entity; one above 65535, or too large for the memory, gives null. */
 VELTRIM_API Geosphere* CreateGeosphere(int size, Entity* parent);
+
+/* The size is the image's width; black is 0 and white 1. The columns run from +x through +z. A file that
+ * cannot be read gives a plain sphere of size 256. */
 VELTRIM_API Geosphere* LoadGeosphere(const char* file, Entity* parent);
+
+/* x is the column, 0..size - 1, and runs the other way round: from +x through -z. z is the row, 0..size / 2.
+ * Outside the map it does nothing. */
 VELTRIM_API void ModifyGeosphere(Geosphere* geo, int x, int z, float height);
+
+/* Replaces the 0.05: how far a height of 1 rises, as a fraction of the radius. */
 VELTRIM_API void GeosphereHeight(Geosphere* geo, float height);
+
+/* Mode 0 gives the normals of a plain sphere. Any other mode takes the present normals for slopes on the flat
+ * map and turns them onto the sphere, which LoadGeosphere has already done once. */
 VELTRIM_API void GeosphereUpdateNormals(Geosphere* geo, int mode);
 
 /* ==== Octrees ==== */
 
+/* An octree is a box around its origin, halved again and again where meshes are put into it. `level` counts
+ * the halvings, and the point, in the octree's space, chooses the box; each box holds one mesh, the last
+ * one given. A negative level or a point outside places nothing, and an ancestor of the octree is ignored.
+ *
+ * A box's mesh is drawn when the camera is farther from its centre than `near_range`, and the boxes inside it
+ * are considered when the camera is nearer than `far_range`, which is 1000 for a box that was given nothing.
+ * So a coarse mesh with both ranges at 50 gives way to finer ones from there inwards. Only meshes with a near
+ * range of 0 are solid. A freed mesh is forgotten. */
 VELTRIM_API OcTree* CreateOcTree(float half_width, float half_height, float half_depth, Entity* parent);
+
+/* The mesh keeps its place in the world and becomes a hidden child of the octree. When a move or pick is
+ * tested against the octree, the meshes near it count as shown until the next test or render: give them a
+ * collision type or pick mode of their own, after the octree has got its. A copy of the octree has copies of
+ * them as ordinary children. */
 VELTRIM_API void OctreeMesh(OcTree* octree, Mesh* mesh, int level, float x, float y, float z,
                             float near_range, float far_range);
+
+/* The mesh's -1..1 is stretched over the box, and a hit on it is a hit on the octree. One mesh may fill any
+ * number of boxes, also in copies. It leaves the entity tree, so neither freeing the octree nor ClearWorld
+ * frees it: use FreeEntity. */
 VELTRIM_API void OctreeBlock(OcTree* octree, Mesh* mesh, int level, float x, float y, float z,
                              float near_range, float far_range);
 

@@ -5,16 +5,17 @@
 namespace veltrim {
 
 void NearestHit::Test(CollisionInfo& info, Entity& destination, const Matrix& world, int method) {
+  const Transform placement = Transform::FromWorldMatrix(world);
   const MeshCollider* tree = nullptr;
   if (method == CollisionMethod::kPolygons) {
-    tree = destination.CollisionTree(info);
+    tree = destination.CollisionTree(info, placement);
   } else {
-    destination.NoteSweep(info);
+    destination.NoteSweep(info, placement);
     const Vector corner{destination.box_x, destination.box_y, destination.box_z};
     info.dest_box = {corner, corner + Vector{destination.box_w, destination.box_h, destination.box_d}};
     info.dest_radius = destination.radius_x;
   }
-  if (info.Detect(&collision, Transform::FromWorldMatrix(world), tree, method)) entity = &destination;
+  if (info.Detect(&collision, placement, tree, method)) entity = &destination;
 }
 
 CollisionImpact NearestHit::Impact(const CollisionInfo& info) const {

@@ -64,10 +64,11 @@ class Entity : public Drawable, public WeakTarget {
   virtual std::optional<Sphere> DrawnSphere() { return std::nullopt; }
   /// Puts what the entity shows into the camera's render list.
   virtual void Enlist(Camera&) {}
-  /// The triangles that a sweep has to test, in model command space; null for a kind without any.
-  virtual const MeshCollider* CollisionTree(const CollisionInfo&) { return nullptr; }
+  /// The triangles that a sweep has to test when it meets the entity at that placement, in model command
+  /// space; null for a kind without any.
+  virtual const MeshCollider* CollisionTree(const CollisionInfo&, const Transform&) { return nullptr; }
   /// In place of CollisionTree when the entity is tested as a sphere or a box.
-  virtual void NoteSweep(const CollisionInfo&) {}
+  virtual void NoteSweep(const CollisionInfo&, const Transform&) {}
   virtual void UpdateNormals() {}
   virtual void ShadeEntity(Shader*) {}
 
@@ -78,6 +79,8 @@ class Entity : public Drawable, public WeakTarget {
   /// Leaves the tree but keeps `parent`, until that is freed. From then on only the host frees the entity.
   void Detach();
   Entity* GetParent() const { return parent; }
+  /// Whether `other` is this entity or an ancestor.
+  bool IsWithin(const Entity* other) const;
   int CountChildren() const { return child_count_; }
   /// Counts from 1; null out of range. Quick for a child next to the one asked for last.
   Entity* GetChild(int number);
@@ -101,6 +104,9 @@ class Entity : public Drawable, public WeakTarget {
 
   void HideEntity() { SetHide(true); }
   void ShowEntity() { SetHide(false); }
+  /// Lifts the entity's own flag for Hidden, but not for the scene walk, which need not be rebuilt. It lasts
+  /// until the flag is next set.
+  void ShowToCollisions(bool shown) { shown_to_collisions_ = shown; }
   /// The entity's own flag.
   bool hide() const { return hide_; }
   /// Whether the entity or an ancestor is hidden.
@@ -267,6 +273,7 @@ class Entity : public Drawable, public WeakTarget {
   void KeepWorldTransformUnder(const Entity* new_parent);
 
   bool hide_ = false;
+  bool shown_to_collisions_ = false;
   bool detached_ = false;
   int child_count_ = 0;
   int cursor_number_ = 0;  // The child that GetChild gave last; 0 for none.

@@ -78,10 +78,7 @@ void Entity::AlignToVector(const Vector& direction, int axis, float rate) {
 }
 
 void Entity::EntityParent(Entity* new_parent, bool global) {
-  if (this == Global::root_ent) return;
-  for (const Entity* ancestor = new_parent; ancestor; ancestor = ancestor->parent) {
-    if (ancestor == this) return;
-  }
+  if (this == Global::root_ent || (new_parent && new_parent->IsWithin(this))) return;
   if (global) KeepWorldTransformUnder(new_parent);
   JoinParent(new_parent);
   MQ_Update();

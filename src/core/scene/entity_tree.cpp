@@ -51,6 +51,13 @@ void Entity::Detach() {
   parent->detached_children_.PushBack(this, sibling_link_);
 }
 
+bool Entity::IsWithin(const Entity* other) const {
+  for (const Entity* entity = this; entity; entity = entity->parent) {
+    if (entity == other) return true;
+  }
+  return false;
+}
+
 Entity* Entity::GetChild(int number) {
   if (number < 1 || number > child_count_) return nullptr;
 
@@ -96,11 +103,12 @@ void Entity::UpdateAllEntities(void (*visit)(Entity*, Entity*), Entity* argument
 void Entity::SetHide(bool hidden) {
   if (hide_ != hidden) SceneWalk::Invalidate();
   hide_ = hidden;
+  shown_to_collisions_ = false;
 }
 
 bool Entity::Hidden() const {
   for (const Entity* entity = this; entity; entity = entity->parent) {
-    if (entity->hide_) return true;
+    if (entity->hide_ && !entity->shown_to_collisions_) return true;
   }
   return false;
 }

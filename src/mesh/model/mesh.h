@@ -109,7 +109,7 @@ class Mesh : public Entity, public HasUserdata<Mesh> {
 
   /// The tree over all surfaces, built anew if their shape has changed. Valid until the next call.
   const MeshCollider& TreeCheck();
-  const MeshCollider* CollisionTree(const CollisionInfo&) override { return &TreeCheck(); }
+  const MeshCollider* CollisionTree(const CollisionInfo&, const Transform&) override { return &TreeCheck(); }
   /// Whether any two of the meshes' triangles cross or touch in the world.
   bool MeshesIntersect(Mesh* other);
 

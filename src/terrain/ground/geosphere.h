@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "terrain/ground/terrain.h"
+#include "terrain/ground/toast.h"
+
+namespace veltrim {
+
+class Image;
+
+/// A planet. Its heights lie on a TOAST grid, whose size is also the radius at height 0.
+class Geosphere : public Terrain, public HasUserdata<Geosphere> {
+ public:
+  /// What a vertex takes from its grid point, in GL space.
+  struct Record {
+    Vector normal;
+    float longitude = 0;  ///< From 0 down to minus the grid's size.
+    float latitude = 0;   ///< From 0 at the north pole up to the grid's size.
+  };
+
+  // ---- The grid (geosphere.cpp)
+
+  /// `size` is the diameter, and the width of the map that fits. Below 4 it gives a planet without a grid.
+  static Geosphere* CreateGeosphere(int size, Entity* parent) { return New(size, parent).release(); }
+  /// An image that cannot be read gives a plain sphere.
+  static Geosphere* LoadGeosphere(const std::string& file, Entity* parent);
+  Entity* CopyEntity(Entity* new_parent) override;
+
+  /// By the pixel of an equirectangular map. Does nothing outside it.
+  void ModifyGeosphere(int x, int y, float height);
+  /// Mode 0 gives the normals of a plain sphere. Any other takes the present normals for slopes on a flat map
+  /// and turns them onto the sphere.
+  void UpdateNormals(int mode);
+  void UpdateNormals() override { UpdateNormals(0); }
+
+  float RadiusAt(float height) const { return heights.size() * (vertical_scale * height + 1); }
+
+  std::vector<Record> vertex_records;  ///< One for each height.
+
+ protected:
+  // ---- Triangles (geosphere_triangles.cpp)
+
+  void RecreateROAM(TriangleStream& stream) const override;
+  void TreeCheck(ColliderBuilder& collider) override;
+
+ private:
+  static Owned<Geosphere> New(int size, Entity* parent);
+  int quarter_size() const { return heights.size() / 2; }
+  void SetThresholds(int size);
+  void EquirectangularToTOAST();
+  void TOASTsub(int depth, const toast::Face& face);
+  void SampleMap(const Image& image);
+};
+
+}  // namespace veltrim
