@@ -426,8 +426,9 @@ VELTRIM_API Mesh* CreateQuad(Entity* parent);
 VELTRIM_API Mesh* CopyMesh(Mesh* mesh, Entity* parent);
 /* A new mesh that shows the very same surfaces: an edit of one of them shows in both, and they last as long
  * as either mesh. It takes the name, entity brush, order, collision and pick settings, but not the transform.
- * An animated source is baked into one pose a frame. A repeat counts -1 surfaces, and the commands below that
- * reshape, paint, colour or copy a whole mesh find nothing in it. */
+ * An animated source is baked into one pose a frame, for both meshes; NULL if that would take over 128 MB. A
+ * repeat counts -1 surfaces, and the commands below that reshape, paint, colour or copy a whole mesh find
+ * nothing in it. */
 VELTRIM_API Mesh* RepeatMesh(Mesh* mesh, Entity* parent);
 /* Appends the geometry of `mesh` to `dest`, which may be the same mesh; entity transforms play no part. Each
  * surface joins one with an equal brush, or else starts a new one, as it also does rather than pass 65,536
@@ -609,23 +610,61 @@ VELTRIM_API void SetCubeMode(Texture* tex, int mode);
 
 /* ==== Model files ==== */
 
+/* The end of the name, in lower case, chooses the format: ".3ds", ".md2", ".x" (text; LoadMesh only), and B3D
+ * for any other. Images that a model names are also looked for beside it. The skins of an MD2 model are not
+ * loaded, and its axes are kept, so most lie along z.
+ *
+ * A file is never trusted. Whatever its bytes, the result is a usable mesh, or NULL with nothing left behind.
+ * Also refused is a B3D file with nodes more than 100 deep, with more than three million frames summed over
+ * its bones, or whose surfaces repeat a million vertices more than its size accounts for. */
+
+/* The whole model as one static mesh, its surfaces merged by brush. Of an MD2 model, the first frame. */
 VELTRIM_API Mesh* LoadMesh(const char* file, Entity* parent);
+/* With its hierarchy, names, bones and frames, all of which are sequence 0. A B3D file gives its first node;
+ * nodes without geometry become empty meshes. The box of an MD2 model covers all its frames. */
 VELTRIM_API Mesh* LoadAnimMesh(const char* file, Entity* parent);
 
 /* ==== Bones and animation ==== */
 
+/* A mesh is animated either by bones or by key frames of its whole shape. A pose is what is drawn and casts
+ * shadows; normals, bounds, picks, collisions and the vertex commands stay with the shape at rest. Time is
+ * counted in frames. A sequence is a range of them, and sequence 0 spans them all. A command that is given a
+ * sequence that does not exist does nothing. */
+
+/* Adds a bone to the mesh's skeleton, as a child of `parent`: usually the mesh or an earlier bone. Bones are
+ * numbered from 1 as they are made, and keep their numbers in a copy of the mesh and when another is freed.
+ * Only the surfaces that the mesh has at its first bone can be skinned. A bone made here leaves its vertices
+ * at rest while it stands unturned at the mesh's origin. */
 VELTRIM_API Bone* CreateBone(Mesh* mesh, Entity* parent);
+/* Binds a vertex to up to four bones; the first bone number 0 ends the list. The weights should add up to 1.
+ * A surface number out of range means the last. Does nothing if the vertex or a bone does not exist. */
 VELTRIM_API void SkinMesh(Mesh* mesh, int surf_index, int vid, int bone1, float weight1, int bone2,
                           float weight2, int bone3, float weight3, int bone4, float weight4);
+/* Plays a sequence from its start, `speed` frames for each UpdateWorld. Only `ent` plays, not its children.
+ * Modes: 0 stop at the first frame, 1 loop, 2 to and fro, 3 once, 4 follow the bones as the host moves and
+ * turns them. With `trans` above 1, `trans` - 1 updates first blend from the present pose. */
 VELTRIM_API void Animate(Entity* ent, int mode, float speed, int seq, int trans);
+/* 0 before the first Animate, in mode 0, and once mode 3 has ended; 1 after SetAnimTime. */
 VELTRIM_API int Animating(Entity* ent);
+/* The present sequence, its last frame minus its first, and the time since its start. That time is 0 during a
+ * transition and in mode 0. */
 VELTRIM_API int AnimSeq(Entity* ent);
 VELTRIM_API int AnimLength(Entity* ent);
 VELTRIM_API float AnimTime(Entity* ent);
+/* Poses the mesh at once and holds it there. A time outside the sequence wraps around. */
 VELTRIM_API void SetAnimTime(Entity* ent, float time, int seq);
+/* Adds `length` frames for SetAnimKey to fill, as a sequence that starts at the last frame so far, and
+ * returns its number. A mesh without animation gets key frames of its shape at 0 and `length`, as sequence 0.
+ * Gives 0 for a negative length, a baked mesh, and any other kind of entity. */
 VELTRIM_API int AddAnimSeq(Entity* ent, int length);
+/* Returns the number of a new sequence, whose frames are counted from the start of `seq`; or 0. */
 VELTRIM_API int ExtractAnimSeq(Entity* ent, int first_frame, int last_frame, int seq);
+/* Appends the frames of a B3D file as a new sequence, matching bones by name, and returns its number. 0 if
+ * the file cannot be read, or if it or the mesh has no animation. */
 VELTRIM_API int LoadAnimSeq(Entity* ent, const char* file);
+/* Records a key at a frame of sequence 0. With bones: the chosen parts of each bone's local transform, at a
+ * frame that exists; scale is never played back. Give a sequence keys at both ends, since beyond them the
+ * motion is extrapolated. With key frames: the first shape, under those parts of the mesh's own transform. */
 VELTRIM_API void SetAnimKey(Entity* ent, float frame, int pos_key, int rot_key, int scale_key);
 
 /* ==== Collisions ==== */
@@ -947,8 +986,8 @@ VELTRIM_API void ScaleSprite(Sprite* sprite, float x_scale, float y_scale);
 /* The point of the quad, in -1..1, that sits at the sprite's position and that it rolls about. */
 VELTRIM_API void HandleSprite(Sprite* sprite, float handle_x, float handle_y);
 
-/* 1 takes the camera's rotation and scale (the default); 2 is free, turned and scaled like any entity; 3 takes
- * the camera's yaw and pitch; 4 takes its yaw alone and stays upright. In all but 2, ScaleEntity has no
+/* 1 takes the camera's rotation and scale (the default); 2 is free, turned and scaled like any entity; 3
+ * takes the camera's yaw and pitch; 4 takes its yaw alone and stays upright. In all but 2, ScaleEntity has no
  * effect, and the world matrix keeps the last camera's turn until the sprite is next moved. */
 VELTRIM_API void SpriteViewMode(Sprite* sprite, int mode);
 

@@ -14,7 +14,7 @@ const struct {
   float x, z, plinth_radius;
 } kExhibits[] = {
     {BuildKnot, 0, 0, 2.6f},    {BuildCrates, -7, -1, 2.2f}, {BuildGlass, 7, -1, 2.2f},
-    {BuildBanner, -8, 8, 0.9f}, {BuildGlobe, 6.5f, 8, 1.5f},
+    {BuildBanner, -8, 8, 0.9f}, {BuildGlobe, 6.5f, 8, 1.5f}, {BuildTentacle, -3.6f, 7, 1.1f},
 };
 
 Camera* CreateView(Entity* boom) {

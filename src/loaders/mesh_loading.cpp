@@ -1,5 +1,8 @@
+#include <map>
+
 #include "core/base/strings.h"
 #include "loaders/readers.h"
+#include "mesh/model/bone.h"
 
 namespace veltrim {
 namespace {
@@ -16,11 +19,35 @@ Mesh* Mesh::LoadAnimMesh(const std::string& file, Entity* parent) {
 }
 
 Mesh* Mesh::LoadMesh(const std::string& file, Entity* parent) {
-  const Owned<Mesh> model(LoadAnimMesh(file, nullptr));
+  const Owned<Mesh> model(EndsIn(file, ".md2") ? LoadMD2(file, nullptr)
+                                               : LoadAnimB3D(file, nullptr, MeshBrush::on_bare_surfaces));
   if (!model) return nullptr;
+  // Brings the first frame of an MD2 model within reach of the collapse.
+  model->owns_surfaces = true;
   Owned<Mesh> collapsed = New(parent);
   model->CollapseAnimMesh(collapsed.get());
   return collapsed.release();
+}
+
+int Entity::LoadAnimSeq(const std::string& file) {
+  const Owned<Mesh> loaded(LoadAnimB3D(file, nullptr));
+  Mesh* mesh = Mesh::IfAnimated(this);
+  if (!loaded || !mesh || loaded->anim == AnimKind::none) return 0;
+  const int sequence = AppendSequence(loaded->anim_seqs_last[0]);
+  if (sequence == 0) return 0;
+
+  // What FindChild would answer, without a walk for every bone.
+  std::map<std::string_view, Entity*> by_name;
+  for (Entity* child : loaded->child_list)
+    child->ForEach(true, [&](Entity& entity) { by_name.emplace(entity.name, &entity); });
+  mesh->ForEachBone([&](Bone& bone) {
+    const Bone* namesake = Bone::From(by_name[bone.name]);
+    if (!namesake) return;
+    AnimationKeys& keys = bone.keys.Edit();
+    keys.Splice(anim_seqs_first[sequence], *namesake->keys);
+    keys.Resize(anim_seqs_last[0]);
+  });
+  return sequence;
 }
 
 }  // namespace veltrim

@@ -8,7 +8,10 @@
 // trusted: whatever its bytes, time and memory stay in proportion to its size or under a fixed limit.
 namespace veltrim {
 
-inline Mesh* LoadAnimB3D(const std::string&, Entity*) { return nullptr; }
-inline Mesh* LoadMD2(const std::string&, Entity*) { return nullptr; }
+/// Where the brush of a B3D mesh goes. A collapse keeps only the brushes of surfaces.
+enum class MeshBrush { on_entity, on_bare_surfaces };
+
+Mesh* LoadAnimB3D(const std::string& name, Entity* parent, MeshBrush mesh_brush = MeshBrush::on_entity);
+Mesh* LoadMD2(const std::string& name, Entity* parent);
 
 }  // namespace veltrim

@@ -16,5 +16,6 @@ Animation BuildCrates(Entity* stand);
 Animation BuildGlass(Entity* stand);
 Animation BuildGlobe(Entity* stand);
 Animation BuildKnot(Entity* stand);
+Animation BuildTentacle(Entity* stand);
 
 }  // namespace demo

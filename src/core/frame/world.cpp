@@ -33,6 +33,7 @@ void Global::UpdateWorld(float speed) {
   PreUpdateCB();
   ParticleEmitter::UpdateAll();
   Action::Update();
+  for (Entity* entity : Entity::animate_list) UpdateEntityAnim(*entity);
   UpdateCollisions();
   PostUpdateCB();
 }

@@ -24,6 +24,14 @@ class MeshCollider;
 class Shader;
 struct CollisionInfo;
 
+struct AnimKind {
+  static constexpr int none = 0, bones = 1, vertex_keys = 2, baked = 64;
+};
+
+struct AnimMode {
+  static constexpr int held = -1, stopped = 0, loop = 1, ping_pong = 2, one_shot = 3, by_hand = 4;
+};
+
 struct FreeEntityOnExit {
   void operator()(Entity* entity) const;
 };
@@ -210,10 +218,24 @@ class Entity : public Drawable, public WeakTarget {
   /// An entity of that type which this one hit in the last update or, failing that, which hit this one.
   Entity* EntityCollided(int type) const;
 
+  // ---- Animation (mesh/model/playback.cpp and sequences.cpp). A sequence that does not exist is ignored.
+
+  void Animate(int mode, float speed, int sequence, int transition);
+  /// Times count from the start of the sequence.
+  void SetAnimTime(float time, int sequence);
+  float AnimTime() const;
+  int AnimLength() const;
+  void SetAnimKey(float frame, bool position, bool rotation, bool scale);
+  /// These three return the new sequence's number, or 0.
+  int ExtractAnimSeq(int first, int last, int sequence);
+  int AddAnimSeq(int length);
+  int LoadAnimSeq(const std::string& file);  // In loaders/mesh_loading.cpp.
+
   // ---- Fields, with those that a frame reads first
 
   int order = 0;
-  Matrix mat;  ///< The world matrix.
+  bool show_deformed = false;  ///< Whether a mesh is drawn in its pose.
+  Matrix mat;                  ///< The world matrix.
   Brush brush;
 
   Entity* parent = nullptr;  ///< Null at the top level, except for the kinds that name the root pivot.
@@ -234,11 +256,11 @@ class Entity : public Drawable, public WeakTarget {
   float box_x = -1, box_y = -1, box_z = -1, box_w = 2, box_h = 2, box_d = 2;
   std::vector<CollisionImpact> impacts;
 
-  int anim = 0;
-  bool show_deformed = false;
+  int anim = AnimKind::none;  ///< Only a mesh has any other.
   bool anim_update = false;
-  int anim_mode = 0;
-  float anim_time = 0, anim_speed = 0;
+  int anim_mode = AnimMode::stopped;
+  float anim_time = 0;  ///< An absolute frame number; during a transition its weight, from 0 to 1.
+  float anim_speed = 0;
   int anim_seq = 0, anim_trans = 0, anim_dir = 1;
   int no_seqs = 0;  ///< The number of the last sequence.
   SequenceFrames anim_seqs_first, anim_seqs_last;
@@ -271,6 +293,11 @@ class Entity : public Drawable, public WeakTarget {
   void LeaveParent();
   void SetHide(bool hidden);
   void KeepWorldTransformUnder(const Entity* new_parent);
+  bool HasSequence(int sequence) const { return sequence >= 0 && sequence <= no_seqs; }
+  int NewSequence(int first, int last);
+  /// A sequence that starts at the last frame so far, and makes sequence 0 that much longer. 0 if it cannot
+  /// be.
+  int AppendSequence(int length);
 
   bool hide_ = false;
   bool shown_to_collisions_ = false;

@@ -5,6 +5,7 @@
 namespace veltrim {
 
 class Camera;
+class Entity;
 class Pivot;
 class Shader;
 
@@ -28,6 +29,8 @@ class Global {
   static void AmbientLight(float red, float green, float blue) { ambient = {red, green, blue, 1}; }
 
   static void UpdateWorld(float speed);
+  /// One step of an entity's animation (mesh/model/playback.cpp).
+  static void UpdateEntityAnim(Entity& entity);
   static void RenderWorld();
   /// Frees what is in the tree and the textures that came from files. Everything else stays.
   static void ClearWorld(bool entities, bool textures);

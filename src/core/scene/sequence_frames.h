@@ -10,7 +10,11 @@ class SequenceFrames {
  public:
   int& operator[](int sequence) { return sequence == 0 ? first_ : later_[sequence - 1]; }
   int operator[](int sequence) const { return sequence == 0 ? first_ : later_[sequence - 1]; }
-  void push_back(int frame) { later_.push_back(frame); }
+  /// Makes room for the sequence, which becomes the last one.
+  void Set(int sequence, int frame) {
+    later_.resize(sequence);
+    (*this)[sequence] = frame;
+  }
 
  private:
   int first_ = 0;

@@ -7,6 +7,7 @@
 #include "collision/geometry/box.h"
 #include "core/base/userdata.h"
 #include "core/scene/entity.h"
+#include "mesh/model/animated_surface.h"
 #include "mesh/surface/surface.h"
 
 namespace veltrim {
@@ -50,7 +51,7 @@ class Mesh : public Entity, public HasUserdata<Mesh> {
 
   /// Geometry and surface brushes only, merged by brush.
   Mesh* CopyMesh(Entity* new_parent);
-  /// A mesh that holds the very same surfaces.
+  /// A mesh that holds the very same surfaces. Bakes any animation first, and gives null if that fails.
   Mesh* RepeatMesh(Entity* new_parent);
   Entity* CopyEntity(Entity* new_parent) override;
 
@@ -64,9 +65,6 @@ class Mesh : public Entity, public HasUserdata<Mesh> {
   void Render() override { RenderAt(DrawMatrix(), order); }
   /// Draws as if the mesh had that world matrix and order.
   void RenderAt(const Matrix& world, int draw_order);
-  /// Where the vertices of surfaces[index] are drawn: in the present pose, or else where the surface has
-  /// them. Laid out like its `positions`, and as long.
-  const std::vector<float>& DrawnPositions(std::size_t index) const;
   /// Draws the bare triangles under GL's present matrices and state, for the stencil buffer.
   void UpdateShadow();
   void ShadeEntity(Shader* shader) override;
@@ -113,6 +111,36 @@ class Mesh : public Entity, public HasUserdata<Mesh> {
   /// Whether any two of the meshes' triangles cross or touch in the world.
   bool MeshesIntersect(Mesh* other);
 
+  // ---- Bones and animation (mesh_animation.cpp)
+
+  /// Null for an entity that is not a mesh with some kind of animation.
+  static Mesh* IfAnimated(Entity* entity) {
+    return entity->anim != AnimKind::none ? static_cast<Mesh*>(entity) : nullptr;
+  }
+  /// Gives every surface that the mesh has by now an animated copy.
+  void StartAnimation(int kind, int last_frame);
+  Bone* CreateBone(Entity* new_parent);
+  /// A surface number out of range means the last animated one. A missing vertex or bone changes nothing.
+  void SkinMesh(int surface_number, int vertex, const VertexSkin& skin);
+  /// Clamped to the frames that were baked.
+  void ShowBakedFrame(int frame);
+  /// Where the vertices of surfaces[index] are drawn: in the present pose, or else where the surface has
+  /// them. Laid out like its `positions`, and as long.
+  const std::vector<float>& DrawnPositions(std::size_t index) const;
+  /// Appends the bones below an entity, depth first.
+  static void CopyBonesList(Entity& entity, std::vector<Bone*>& list);
+
+  template <class Visit>
+  void ForEachAnimated(Visit visit) {
+    for (std::size_t at = 0; at < anim_surfaces.size(); ++at) visit(anim_surfaces[at], *surfaces[at]);
+  }
+  template <class Visit>
+  void ForEachBone(Visit visit) {
+    for (const auto& joint : bones) {
+      if (joint.bone) visit(*joint.bone);
+    }
+  }
+
   // ---- Primitives (primitives.cpp, round_primitives.cpp). Segments outside 3..100 give null.
 
   static Mesh* CreateQuad(Entity* parent);
@@ -126,6 +154,8 @@ class Mesh : public Entity, public HasUserdata<Mesh> {
 
   std::vector<std::shared_ptr<Surface>> surfaces;
   bool owns_surfaces = true;
+  std::vector<AnimatedSurface> anim_surfaces;  ///< The partners of as many of `surfaces`, in order.
+  std::vector<Joint> bones;                    ///< Bone number k is entry k - 1.
 
  protected:
   /// What the surfaces are drawn under.
@@ -133,6 +163,14 @@ class Mesh : public Entity, public HasUserdata<Mesh> {
   void SetBlend(int blend) override;
 
  private:
+  using BakedFrame = std::vector<AnimatedSurface::Positions>;  // For each animated surface.
+
+  gl::Batch DrawnBatch(std::size_t index);
+  /// Replaces bones or key frames by one pose for every frame. False, with no change, if that is too much.
+  bool BakeFrames();
+  void CopyAnimationFrom(const Mesh& source);
+  /// Each bone below the source gives its number to its copy; any other leaves a gap.
+  void CopySkeletonFrom(const Mesh& source, const std::vector<Bone*>& bones_below_source);
   void SetBounds(const Box& box);
   void CopyBoundsFrom(const Mesh& source);
 
@@ -140,6 +178,8 @@ class Mesh : public Entity, public HasUserdata<Mesh> {
   bool bounds_fixed_ = false;
   std::uint64_t bounds_checked_at_ = 0;  // No shape stamp up to this one makes `bounds_` stale.
   Box bounds_;
+  std::shared_ptr<const std::vector<BakedFrame>> baked_frames_;
+  int baked_frame_ = 0;
   std::shared_ptr<const SharedTree> collision_tree_;
   std::uint64_t tree_checked_at_ = 0;  // The latest shape stamp when the tree was last found to be right.
 };

@@ -24,16 +24,20 @@ void Mesh::Enlist(Camera& camera) {
   if (!surfaces.empty()) camera.RenderListAdd(*this, Alpha());
 }
 
-const std::vector<float>& Mesh::DrawnPositions(std::size_t index) const {
-  return surfaces[index]->geometry().positions;
+gl::Batch Mesh::DrawnBatch(std::size_t index) {
+  gl::Batch batch = surfaces[index]->UpdateVBO();
+  // A pose is drawn about once, so a buffer for it would only add a copy. The other arrays stay shared.
+  if (show_deformed) batch.positions = gl::Array::InMemory(DrawnPositions(index).data(), 3);
+  return batch;
 }
 
 void Mesh::RenderAt(const Matrix& world, int draw_order) {
   Appearance entity = Appearance::Of(brush, draw_order);
-  for (const auto& surface : surfaces) {
+  for (std::size_t index = 0; index < surfaces.size(); ++index) {
+    const Surface* surface = surfaces[index].get();
     // Once one surface is blended, all that follow it are too.
     entity.blended = entity.blended || surface->brush.AsksForBlending();
-    Draw({surface->UpdateVBO(), world, entity.With(surface->brush), brush, &surface->brush, surface->shader});
+    Draw({DrawnBatch(index), world, entity.With(surface->brush), brush, &surface->brush, surface->shader});
   }
 }
 
@@ -41,7 +45,7 @@ void Mesh::UpdateShadow() {
   gl::MatrixMode(GL_MODELVIEW);
   glPushMatrix();
   glMultMatrixf(DrawMatrix().data());
-  for (const auto& surface : surfaces) gl::DrawBatch(surface->UpdateVBO(), false);
+  for (std::size_t index = 0; index < surfaces.size(); ++index) gl::DrawBatch(DrawnBatch(index), false);
   glPopMatrix();
 }
 

@@ -93,7 +93,6 @@ class Surface : public WeakTarget, public HasUserdata<Surface> {
   Shader* shader = Global::ambient_shader;
   bool use_buffers = Global::vbo_enabled;  ///< Set it before the first draw or copy.
   Brush brush;
-  int min_vertex = 1000000, max_vertex = 0;  ///< The range that a model file's vertex numbers covered.
 };
 
 }  // namespace veltrim

@@ -1,0 +1,60 @@
+#include "loaders/b3d/materials.h"
+
+#include "loaders/b3d/chunks.h"
+
+namespace veltrim::b3d {
+namespace {
+
+constexpr int kSecondCoordinateSet = 0x10000;
+/// Each costs a search of the disk and of the texture list. Those past this many count as missing.
+constexpr std::size_t kMostTextures = 4096;
+constexpr double kAngleToDegrees = 57.29577791868205;
+
+struct B3dTextureSettings {
+  std::int32_t flags, blend;
+  float u_pos, v_pos, u_scale, v_scale, rotation;
+};
+
+}  // namespace
+
+Materials::~Materials() {
+  while (!keep_textures_ && Texture::tex_list.back() != last_listed_before_)
+    Texture::tex_list.back()->FreeTexture();
+}
+
+void Materials::ReadTextures(ByteReader& in) {
+  while (ListGoesOn(in)) {
+    const std::string file(in.ReadCString());
+    const auto settings = in.Read<B3dTextureSettings>();
+    if (textures_.size() == kMostTextures) continue;
+    Texture* texture = Texture::LoadTexture(file, settings.flags & ~kSecondCoordinateSet);
+    texture->coords = settings.flags & kSecondCoordinateSet ? 1 : 0;
+    texture->blend = settings.blend;
+    texture->u_pos = settings.u_pos;
+    texture->v_pos = settings.v_pos;
+    texture->u_scale = settings.u_scale;
+    texture->v_scale = settings.v_scale;
+    texture->angle = static_cast<float>(settings.rotation * kAngleToDegrees);
+    textures_.push_back(texture);
+  }
+}
+
+void Materials::ReadBrushes(ByteReader& in) {
+  const int slots = std::max(in.ReadInt(), 0), layers = std::min(slots, Brush::kLayers);
+  while (ListGoesOn(in)) {
+    Brush& brush = brushes_.emplace_back();
+    brush.name = in.ReadCString();
+    for (float* value : {&brush.red, &brush.green, &brush.blue, &brush.alpha, &brush.shininess})
+      *value = in.ReadFloat();
+    brush.blend = in.ReadInt();
+    brush.fx = in.ReadInt();
+    brush.layer_count = layers;
+    for (int layer = 0; layer < layers; ++layer) {
+      const auto id = in.Read<std::uint32_t>();
+      if (id < textures_.size()) brush.BrushTexture(textures_[id], 0, layer);
+    }
+    in.Skip(std::uint64_t{sizeof(std::int32_t)} * (slots - layers));
+  }
+}
+
+}  // namespace veltrim::b3d

@@ -1,0 +1,91 @@
+#include "loaders/b3d/vertex_list.h"
+
+#include <map>
+#include <numeric>
+
+#include "loaders/b3d/chunks.h"
+
+namespace veltrim::b3d {
+namespace {
+
+constexpr int kWithNormals = 1, kWithColors = 2;
+
+std::vector<Patch> SplitIntoPatches(const std::vector<Corners>& triangles) {
+  std::vector<Patch> patches(1);
+  std::map<int, int> place_of;
+  for (Corners corners : triangles) {
+    if (place_of.size() + corners.size() > Geometry::kMaxVertices) {
+      patches.emplace_back();
+      place_of.clear();
+    }
+    Patch& patch = patches.back();
+    for (int& corner : corners) {
+      const auto [entry, is_new] = place_of.try_emplace(corner, static_cast<int>(patch.ids.size()));
+      if (is_new) patch.ids.push_back(corner);
+      corner = entry->second;
+    }
+    patch.triangles.push_back(corners);
+  }
+  return patches;
+}
+
+}  // namespace
+
+void VertexList::Read(ByteReader& in) {
+  const int flags = in.ReadInt();
+  const std::uint64_t sets = std::max(in.ReadInt(), 0), components = std::max(in.ReadInt(), 0);
+  const std::uint64_t set_size = components * sizeof(float);
+  const std::uint64_t all_sets_size = std::min<std::uint64_t>(sets * set_size, in.Remaining());
+  has_normals_ = flags & kWithNormals;
+  const bool has_colors = flags & kWithColors;
+
+  vertices_.clear();
+  vertices_.reserve(
+      CountRecords(in, sizeof(float) * (3 + 3 * has_normals_ + 4 * has_colors) + all_sets_size));
+  while (ListGoesOn(in)) {
+    B3dVertex& vertex = vertices_.emplace_back();
+    vertex.position = in.ReadVector().FlipZ();
+    if (has_normals_) vertex.normal = in.ReadVector().FlipZ();
+    if (has_colors) vertex.color = {in.ReadFloat(), in.ReadFloat(), in.ReadFloat(), in.ReadFloat()};
+    ByteReader all_sets(in.ReadBytes(all_sets_size));
+    for (float* uv : vertex.uvs) {
+      // A set or a component that the file does not have reads as 0.
+      ByteReader set(all_sets.ReadBytes(set_size));
+      uv[0] = set.ReadFloat();
+      uv[1] = set.ReadFloat();
+    }
+  }
+}
+
+void VertexList::CopyTo(Geometry& geometry, const std::vector<int>& ids) const {
+  geometry.ResizeVertices(static_cast<int>(ids.size()));
+  for (int number = 0; number < geometry.vertex_count; ++number) {
+    const B3dVertex& vertex = vertices_[ids[number]];
+    geometry.SetPosition(number, vertex.position);
+    geometry.SetNormal(number, vertex.normal);
+    std::memcpy(&geometry.colors[4 * number], &vertex.color, sizeof vertex.color);
+    std::copy_n(vertex.uvs[0], 2, &geometry.uvs0[2 * number]);
+    std::copy_n(vertex.uvs[1], 2, &geometry.uvs1[2 * number]);
+  }
+}
+
+std::vector<Patch> TrimVerts(std::vector<Corners> triangles, int list_size) {
+  int lowest = triangles.empty() ? 0 : list_size;
+  int highest = triangles.empty() ? std::min(list_size, Geometry::kMaxVertices) - 1 : 0;
+  for (const auto [a, b, c] : triangles) {
+    lowest = std::min({lowest, a, b, c});
+    highest = std::max({highest, a, b, c});
+  }
+  if (highest - lowest >= Geometry::kMaxVertices) return SplitIntoPatches(triangles);
+
+  for (Corners& corners : triangles) {
+    for (int& corner : corners) corner -= lowest;
+  }
+  std::vector<Patch> whole(1);
+  whole[0].ids.resize(highest - lowest + 1);
+  std::iota(whole[0].ids.begin(), whole[0].ids.end(), lowest);
+  whole[0].triangles = std::move(triangles);
+  return whole;
+}
+
+}  // namespace veltrim::b3d

@@ -1,0 +1,99 @@
+#include "mesh/model/bone.h"
+
+namespace veltrim {
+namespace {
+
+Vector Between(const Vector& a, const Vector& b, float elapsed, float span) {
+  return a + (b - a) * elapsed / span;
+}
+
+Quaternion Between(const Quaternion& a, const Quaternion& b, float elapsed, float span) {
+  return Slerp(a, b, elapsed / span);
+}
+
+/// Outside the keys this extrapolates, along the line through the first and the last.
+template <class Value>
+Value Sample(const KeyTrack<Value>& track, float time, int first, int last, const Value& rest) {
+  const auto [a, b] = track.Around(time, first, last);
+  if (!a) return rest;
+  const float elapsed = time - a->frame, span = (b->frame - time) + elapsed;
+  return span != 0 ? Between(a->value, b->value, elapsed, span) : a->value;
+}
+
+}  // namespace
+
+void AnimationKeys::Resize(int last_frame) {
+  frame_count = last_frame;
+  positions.DropAfter(last_frame);
+  scales.DropAfter(last_frame);
+  rotations.DropAfter(last_frame);
+}
+
+void AnimationKeys::Splice(int start, const AnimationKeys& later) {
+  positions.Splice(start, later.positions);
+  scales.Splice(start, later.scales);
+  rotations.Splice(start, later.rotations);
+}
+
+Entity* Bone::CopyEntity(Entity* new_parent) {
+  Owned<Bone> copy(new Bone);
+  copy->CopyNodeFrom(*this, new_parent);
+  copy->rest_pos = rest_pos;
+  copy->rest_rot = rest_rot;
+  copy->rest_scale = rest_scale;
+  copy->rest_angles = rest_angles;
+  copy->keys = keys;
+  copy->pose_pos = pose_pos;
+  copy->pose_rot = pose_rot;
+  copy->pose_matrix = pose_matrix;
+  copy->bind_inverse = bind_inverse;
+  return copy.release();
+}
+
+void Bone::PoseAt(float time, int first, int last) {
+  pose_pos = Sample(keys->positions, time, first, last, rest_pos);
+  pose_rot = Sample(keys->rotations, time, first, last, rest_rot);
+  Place(pose_pos, pose_rot);
+}
+
+void Bone::BlendTowards(int frame, float weight) {
+  const auto* position = keys->positions.At(frame);
+  const auto* rotation = keys->rotations.At(frame);
+  Place(position ? pose_pos + (position->value - pose_pos) * weight : rest_pos,
+        rotation ? Slerp(pose_rot, rotation->value, weight) : rest_rot);
+}
+
+void Bone::PoseByHand() {
+  pose_pos = LocalPosition();
+  pose_rot = LocalRotation();
+  UpdatePoseMatrix();
+}
+
+void Bone::SetKey(int frame, bool position, bool rotation, bool scale) {
+  if (frame < 0 || frame > keys->frame_count) return;
+  AnimationKeys& edited = keys.Edit();
+  edited.positions.Set(frame, position, LocalPosition());
+  edited.rotations.Set(frame, rotation, LocalRotation());
+  edited.scales.Set(frame, scale, {sx, sy, sz});
+}
+
+Quaternion Bone::LocalRotation() const {
+  Quaternion rotation = RotationQuaternion(rotmat);
+  rotation.w = -rotation.w;
+  return rotation;
+}
+
+void Bone::Place(const Vector& position, const Quaternion& rotation) {
+  QuatToMat(rotation, rotmat);
+  px = position.x, py = position.y, pz = -position.z;
+  UpdatePoseMatrix();
+}
+
+void Bone::UpdatePoseMatrix() {
+  Matrix local = rotmat;
+  SetTranslation(local, LocalPosition());
+  const Bone* above = From(parent);
+  pose_matrix = above ? above->pose_matrix * local : local;
+}
+
+}  // namespace veltrim
