@@ -19,11 +19,11 @@ void Store(const std::vector<IsoVertex>& vertices, Geometry& geometry) {
 }
 
 /// Without texture coordinates, so that layers are projected from the positions.
-gl::Batch TriangleList(const Geometry& geometry) {
+gl::Batch TriangleList(const std::vector<IsoVertex>& vertices) {
   gl::Batch batch;
-  batch.positions = gl::Array::InMemory(geometry.positions.data(), 3);
-  batch.normals = gl::Array::InMemory(geometry.normals.data(), 3);
-  batch.vertex_count = geometry.vertex_count;
+  batch.positions = gl::Array::InMemory(&vertices.front().position, 3, sizeof(IsoVertex));
+  batch.normals = gl::Array::InMemory(&vertices.front().normal, 3, sizeof(IsoVertex));
+  batch.vertex_count = static_cast<int>(vertices.size());
   return batch;
 }
 
@@ -77,7 +77,7 @@ void Fluid::Render() {
   appearance.fx &= ~Fx::vertex_colors;
   // The surface's brush counts only for the layers that it offers a shader.
   const Brush* surface_brush = surface.shader ? &surface.brush : nullptr;
-  Draw({TriangleList(surface.geometry()), Matrix(), appearance, brush, surface_brush, surface.shader});
+  Draw({TriangleList(vertices_), Matrix(), appearance, brush, surface_brush, surface.shader});
 }
 
 }  // namespace veltrim
