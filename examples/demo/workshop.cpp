@@ -33,6 +33,24 @@ std::uint8_t Byte(float value) {
   return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f);
 }
 
+/// The engine takes images from files, so the picture goes through a temporary one.
+Texture* LoadPainted(int width, int height, const std::function<Color(float, float)>& paint,
+                     const std::function<Texture*(const char* file)>& load) {
+  host::Picture picture(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const Color color = paint((x + 0.5f) / width, (y + 0.5f) / height);
+      picture.At(x, y) = {Byte(color.red), Byte(color.green), Byte(color.blue), Byte(color.alpha)};
+    }
+  }
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("veltrim-" + std::to_string(std::random_device()()) + ".png");
+  picture.SavePng(file.string());
+  Texture* texture = load(file.string().c_str());
+  std::filesystem::remove(file);
+  return texture;
+}
+
 }  // namespace
 
 Color Mix(Color from, Color to, float amount) {
@@ -59,19 +77,16 @@ float Noise(float u, float v, int cells) {
 }
 
 Texture* PaintTexture(int size, int flags, const std::function<Color(float, float)>& paint) {
-  host::Picture picture(size, size);
-  for (int y = 0; y < size; ++y) {
-    for (int x = 0; x < size; ++x) {
-      const Color color = paint((x + 0.5f) / size, (y + 0.5f) / size);
-      picture.At(x, y) = {Byte(color.red), Byte(color.green), Byte(color.blue), Byte(color.alpha)};
-    }
-  }
-  const std::filesystem::path file =
-      std::filesystem::temp_directory_path() / ("veltrim-" + std::to_string(std::random_device()()) + ".png");
-  picture.SavePng(file.string());
-  Texture* texture = LoadTexture(file.string().c_str(), flags);
-  std::filesystem::remove(file);
-  return texture;
+  return LoadPainted(size, size, paint, [&](const char* file) { return LoadTexture(file, flags); });
+}
+
+Material* PaintMaterial(int size, int flags, const std::function<Color(Point)>& paint) {
+  const auto paint_tiles = [&](float u, float v) {
+    const float tile = std::floor(v * size);
+    return paint({2 * u - 1, 2 * (v * size - tile) - 1, 2 * (tile + 0.5f) / size - 1});
+  };
+  return LoadPainted(size, size * size, paint_tiles,
+                     [&](const char* file) { return LoadMaterial(file, flags, size, size, 0, size); });
 }
 
 Mesh* CreateSheet(int columns, int rows, const Shape& shape, Entity* parent) {

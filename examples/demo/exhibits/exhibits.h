@@ -16,6 +16,8 @@ Animation BuildCrates(Entity* stand);
 Animation BuildGlass(Entity* stand);
 Animation BuildGlobe(Entity* stand);
 Animation BuildKnot(Entity* stand);
+Animation BuildLava(Entity* stand);
 Animation BuildTentacle(Entity* stand);
+Animation BuildTree(Entity* stand);
 
 }  // namespace demo
