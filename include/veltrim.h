@@ -1056,7 +1056,7 @@ VELTRIM_API Fluid* CreateFluid(void);
 VELTRIM_API Blob* CreateBlob(Fluid* fluid, float charge, Entity* parent);
 
 /* Takes the field from a function of world x, y and z; null goes back to the array or the blobs. RenderWorld
- * calls it some hundred thousand times. It must not render or free anything. */
+ * calls it tens of thousands of times. It must not render or free anything. */
 VELTRIM_API void FluidFunction(Fluid* fluid, float (*function)(float, float, float));
 
 /* Takes the field from array[i + width * (j + height * k)], which lies at (i, j, k) in the fluid's own space:

@@ -23,6 +23,8 @@ Camera* CreateView(Entity* boom) {
   PositionEntity(camera, 0, 5.2f, -17.5f, 0);
   RotateEntity(camera, -9, 0, 0, 0);
   CameraZoom(camera, 1.55f);
+  // A fluid's cubes are halvings of the far range, and this one makes those of the lava small.
+  CameraRange(camera, 1, 1600);
   return camera;
 }
 
