@@ -83,6 +83,18 @@ TEST_F(TerrainTest, ATextureRepeatsOnceACellOnTheUpperSide) {
   EXPECT_TRUE(IsColor(RenderCentre(), kBlack));
 }
 
+TEST_F(TerrainTest, AShaderComesFromShadeEntityOrTheAmbientOne) {
+  Shader* green = CreateShader("green", "void main() { gl_Position = ftransform(); }",
+                               "void main() { gl_FragColor = vec4(0, 1, 0, 1); }");
+  AmbientShader(green);
+  Terrain* terrain = Glowing(CreateTerrain(4, nullptr), kRed);
+  AmbientShader(nullptr);
+  LookDownFrom(2, 2, -2);
+  EXPECT_TRUE(IsColor(RenderCentre(), kGreen));
+  ShadeEntity(terrain, nullptr);
+  EXPECT_TRUE(IsColor(RenderCentre(), kRed));
+}
+
 TEST_F(TerrainTest, NormalsLightAFlatEvenlyToItsEdgesAndShadeSlopes) {
   AmbientLight(0, 0, 0);
   Light* sun = CreateLight(1, nullptr);
