@@ -9,7 +9,7 @@ namespace demo {
 namespace {
 
 constexpr Color kHaze{0.96f, 0.74f, 0.56f}, kZenith{0.1f, 0.27f, 0.56f};
-constexpr float kHorizonDistance = 85;
+constexpr float kHorizonDistance = 130;
 
 Color SkyColor(float u, float v) {
   const float height = 1 - 2 * v;

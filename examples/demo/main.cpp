@@ -15,7 +15,7 @@ const struct {
 } kExhibits[] = {
     {BuildKnot, 0, 0, 2.6f},       {BuildCrates, -7, -1, 2.2f}, {BuildGlass, 7, -1, 2.2f},
     {BuildBanner, -8, 8, 0.9f},    {BuildGlobe, 6.5f, 8, 1.5f}, {BuildTentacle, -3.6f, 7, 1.1f},
-    {BuildTree, -14.5f, 11, 1.5f}, {BuildLava, 13, 9, 2.2f},
+    {BuildTree, -14.5f, 11, 1.5f}, {BuildLava, 13, 9, 2.2f},    {BuildPyramid, 2.2f, -7, 0.7f},
 };
 
 Camera* CreateView(Entity* boom) {
@@ -32,8 +32,9 @@ host::Scene BuildScene(const std::vector<std::string>&) {
   Pivot* boom = CreatePivot(nullptr);
   Camera* camera = CreateView(boom);
   BuildCourtyard(camera);
+  BuildHills();
 
-  std::vector<Animation> animations;
+  std::vector<Animation> animations{BuildMoon()};
   for (const auto& exhibit : kExhibits) {
     animations.push_back(exhibit.build(CreateStand(exhibit.x, exhibit.z, exhibit.plinth_radius)));
   }

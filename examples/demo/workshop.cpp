@@ -34,8 +34,8 @@ std::uint8_t Byte(float value) {
 }
 
 /// The engine takes images from files, so the picture goes through a temporary one.
-Texture* LoadPainted(int width, int height, const std::function<Color(float, float)>& paint,
-                     const std::function<Texture*(const char* file)>& load) {
+template <class Load>
+auto LoadPainted(int width, int height, const std::function<Color(float, float)>& paint, const Load& load) {
   host::Picture picture(width, height);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
@@ -46,9 +46,9 @@ Texture* LoadPainted(int width, int height, const std::function<Color(float, flo
   const std::filesystem::path file =
       std::filesystem::temp_directory_path() / ("veltrim-" + std::to_string(std::random_device()()) + ".png");
   picture.SavePng(file.string());
-  Texture* texture = load(file.string().c_str());
+  auto* loaded = load(file.string().c_str());
   std::filesystem::remove(file);
-  return texture;
+  return loaded;
 }
 
 }  // namespace
@@ -87,6 +87,11 @@ Material* PaintMaterial(int size, int flags, const std::function<Color(Point)>& 
   };
   return LoadPainted(size, size * size, paint_tiles,
                      [&](const char* file) { return LoadMaterial(file, flags, size, size, 0, size); });
+}
+
+Geosphere* SculptPlanet(int size, const std::function<float(float, float)>& height_at) {
+  const auto grey = [&](float u, float v) { return Shade({1, 1, 1}, height_at(u, v)); };
+  return LoadPainted(size, size / 2, grey, [](const char* file) { return LoadGeosphere(file, nullptr); });
 }
 
 Mesh* CreateSheet(int columns, int rows, const Shape& shape, Entity* parent) {

@@ -36,6 +36,8 @@ float Noise(float u, float v, int cells);
 Texture* PaintTexture(int size, int flags, const std::function<Color(float u, float v)>& paint);
 /// A cube of voxels; each coordinate runs from -1 to 1.
 Material* PaintMaterial(int size, int flags, const std::function<Color(Point at)>& paint);
+/// Heights run from 0 to 1, and so do the longitude u and the latitude v.
+Geosphere* SculptPlanet(int size, const std::function<float(float u, float v)>& height_at);
 
 /// Where a sheet's vertex lies; u and v run from 0 to 1, right and down as seen from the front.
 using Shape = std::function<Point(float u, float v)>;

@@ -17,7 +17,12 @@ Animation BuildGlass(Entity* stand);
 Animation BuildGlobe(Entity* stand);
 Animation BuildKnot(Entity* stand);
 Animation BuildLava(Entity* stand);
+Animation BuildPyramid(Entity* stand);
 Animation BuildTentacle(Entity* stand);
 Animation BuildTree(Entity* stand);
+
+/// These are too large for a plinth.
+void BuildHills();
+Animation BuildMoon();
 
 }  // namespace demo
