@@ -14,11 +14,14 @@ bool EndsIn(const std::string& file, std::string_view suffix) {
 }  // namespace
 
 Mesh* Mesh::LoadAnimMesh(const std::string& file, Entity* parent) {
+  if (EndsIn(file, ".3ds")) return load3ds::Load3ds(file, parent);
   if (EndsIn(file, ".md2")) return LoadMD2(file, parent);
   return LoadAnimB3D(file, parent);
 }
 
 Mesh* Mesh::LoadMesh(const std::string& file, Entity* parent) {
+  if (EndsIn(file, ".3ds")) return load3ds::Load3ds(file, parent);
+  if (EndsIn(file, ".x")) return loadX::LoadX(file, parent);
   const Owned<Mesh> model(EndsIn(file, ".md2") ? LoadMD2(file, nullptr)
                                                : LoadAnimB3D(file, nullptr, MeshBrush::on_bare_surfaces));
   if (!model) return nullptr;

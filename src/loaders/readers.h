@@ -14,4 +14,22 @@ enum class MeshBrush { on_entity, on_bare_surfaces };
 Mesh* LoadAnimB3D(const std::string& name, Entity* parent, MeshBrush mesh_brush = MeshBrush::on_entity);
 Mesh* LoadMD2(const std::string& name, Entity* parent);
 
+namespace load3ds {
+Mesh* Load3ds(const std::string& file, Entity* parent);
+}
+
+namespace loadX {
+/// A file with another header than that of version 0302 in text form gives a cube at the top level.
+Mesh* LoadX(const std::string& file, Entity* parent);
+}  // namespace loadX
+
+namespace load3ds {
+Mesh* Load3ds(const std::string& name, Entity* parent);
+}
+
+namespace loadX {
+/// A file with another header than that of version 0302 in text form gives a cube at the top level.
+Mesh* LoadX(const std::string& name, Entity* parent);
+}
+
 }  // namespace veltrim

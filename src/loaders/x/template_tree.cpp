@@ -1,0 +1,114 @@
+#include "loaders/x/template_tree.h"
+
+#include <algorithm>
+
+#include "loaders/x/text.h"
+
+namespace veltrim::loadX {
+namespace {
+
+constexpr int kDeepestNesting = 100;
+
+constexpr std::pair<std::string_view, TemplateType> kTypeNames[] = {
+    {"", TemplateType::reference},
+    {"frame", TemplateType::frame},
+    {"frametransformmatrix", TemplateType::frame_transform_matrix},
+    {"material", TemplateType::material},
+    {"mesh", TemplateType::mesh},
+    {"meshmateriallist", TemplateType::mesh_material_list},
+    {"meshnormals", TemplateType::mesh_normals},
+    {"meshtexturecoords", TemplateType::mesh_texture_coords},
+};
+
+TemplateType TypeNamed(std::string_view word) {
+  for (const auto& [name, type] : kTypeNames) {
+    if (EqualsInAnyCase(word, name)) return type;
+  }
+  return TemplateType::other;
+}
+
+bool HoldsTemplates(TemplateType type) {
+  return type == TemplateType::frame || type == TemplateType::mesh ||
+         type == TemplateType::mesh_material_list;
+}
+
+/// Removes up to `count` characters from the front of `text`, and gives them.
+std::string_view Take(std::string_view& text, std::size_t count) {
+  const std::string_view taken = text.substr(0, count);
+  text.remove_prefix(taken.size());
+  return taken;
+}
+
+template <class Predicate>
+std::string_view TakeUntil(std::string_view& text, Predicate stops) {
+  return Take(text, std::find_if(text.begin(), text.end(), stops) - text.begin());
+}
+
+/// Where the header starts in a text that leads up to an opening brace. Looking only past the last semicolon
+/// keeps the letter of an exponent from being taken for it.
+std::size_t HeaderStart(std::string_view text) {
+  const std::size_t after_data = text.rfind(';') + 1;
+  const std::string_view tail = text.substr(after_data);
+  return after_data + std::min(XLoader_FindAlphaChar(tail), tail.size());
+}
+
+XLoader_TreeNode NodeWithHeader(std::string_view header) {
+  XLoader_TreeNode node;
+  node.type = TypeNamed(TakeUntil(header, IsSpace));
+  header = TrimSpaces(header);
+  node.name = TakeUntil(header, IsSpace);
+  return node;
+}
+
+/// Takes the node's body and its closing brace from `text`. False when the nesting is too deep.
+bool ReadBody(std::string_view& text, XLoader_TreeNode& node, int depth) {
+  if (depth > kDeepestNesting) return false;
+  for (bool first = true;; first = false) {
+    std::string_view lead = TakeUntil(text, [](char c) { return c == '{' || c == '}'; });
+    const std::string_view brace = Take(text, 1);
+    const std::string_view data = Take(lead, brace == "{" ? HeaderStart(lead) : lead.size());
+    if (first) node.data = data;
+    // At the top level a closing brace is a stray one.
+    if (brace == "}" && depth == 0) continue;
+    if (brace != "{") return true;
+
+    XLoader_TreeNode child = NodeWithHeader(lead);
+    if (HoldsTemplates(child.type)) {
+      if (!ReadBody(text, child, depth + 1)) return false;
+    } else {
+      child.data = Take(text, XLoader_FindBracketMatch(text));
+      Take(text, 1);
+    }
+    if (child.type != TemplateType::other) node.children.push_back(std::move(child));
+  }
+}
+
+void Collect(const XLoader_TreeNode& node, TemplateType type, TreeNodes& found) {
+  for (const XLoader_TreeNode& child : node.children) {
+    if (child.type == type) found.push_back(&child);
+    if (child.type != TemplateType::mesh) Collect(child, type, found);
+  }
+}
+
+}  // namespace
+
+std::optional<XLoader_TreeNode> XLoader_MakeTree(std::string_view text) {
+  XLoader_TreeNode root;
+  if (!ReadBody(text, root, 0)) return std::nullopt;
+  return root;
+}
+
+TreeNodes XLoader_FindTreeElements(const XLoader_TreeNode& node, TemplateType type) {
+  TreeNodes found;
+  Collect(node, type, found);
+  return found;
+}
+
+const XLoader_TreeNode* FindChild(const XLoader_TreeNode& node, TemplateType type) {
+  for (const XLoader_TreeNode& child : node.children) {
+    if (child.type == type) return &child;
+  }
+  return nullptr;
+}
+
+}  // namespace veltrim::loadX
