@@ -618,7 +618,20 @@ VELTRIM_API void SetCubeMode(Texture* tex, int mode);
  * Also refused is a B3D file with nodes more than 100 deep, with more than three million frames summed over
  * its bones, or whose surfaces repeat a million vertices more than its size accounts for. */
 
-/* The whole model as one static mesh, its surfaces merged by brush. Of an MD2 model, the first frame. */
+/* A 3DS or .x file gives one mesh without animation, its axes kept. Each object in it has a surface for the
+ * faces without a material, if there are any, and then one for each material; a surface that would pass
+ * 65,536 vertices goes on in another.
+ *
+ * 3DS: materials give the diffuse colour and two masked maps, whose scale, offset and rotation reach every
+ * user of that texture. Normals are smooth. A file that is not as long as its first chunk says is refused.
+ *
+ * .x: materials give colour, alpha and one texture. Triangles and quads are read and larger faces left out.
+ * The matrices of the frames are applied to the vertices; a frame named World gives neither its matrix nor
+ * the meshes directly in it. Normal n belongs to vertex n. A mesh without normals gets smooth ones, as do
+ * those before it. Frames more than 100 deep are refused. A file that does not begin with "xof 0302txt "
+ * gives a cube, without a parent. */
+
+/* The whole model as one static mesh: of B3D, the surfaces merged by brush; of MD2, the first frame. */
 VELTRIM_API Mesh* LoadMesh(const char* file, Entity* parent);
 /* With its hierarchy, names, bones and frames, all of which are sequence 0. A B3D file gives its first node;
  * nodes without geometry become empty meshes. The box of an MD2 model covers all its frames. */

@@ -21,14 +21,14 @@ class ThreeDsTest : public StaticModelTest {
     Shape square = Sheet(2, 2);
     for (auto& uv : square.tex_coords) uv[1] = -uv[1];
     const std::string all = Group("paint", {0, 1, 2, 3, 4, 5, 6, 7});
-    return PictureOf(Load(Material("paint", contents) +
+    return PictureOf(Load(MaterialBlock("paint", contents) +
                           Object(Vertices(square) + TexCoords(square) + Faces(square, all))));
   }
 
   const Shape triangle{{{0, 0, 3}, {0, 1, 3}, {2, 0, 3}}, {{0.25f, 0.75f}}, {{0, 1, 2}}};
   const Shape sheet = Sheet(2, 2);
   const std::string red_and_green =
-      Material("red", ByteColor(255, 0, 0)) + Material("green", ByteColor(0, 255, 0));
+      MaterialBlock("red", ByteColor(255, 0, 0)) + MaterialBlock("green", ByteColor(0, 255, 0));
 };
 
 TEST_F(ThreeDsTest, BothCommandsGiveOneMeshWithTheFilesGeometry) {
@@ -59,7 +59,7 @@ TEST_F(ThreeDsTest, RefusesAWrongMainChunk) {
 }
 
 TEST_F(ThreeDsTest, GroupsTakeTheirFacesOutOfTheBaseSurface) {
-  const std::string materials = red_and_green + Material("red", ByteColor(0, 0, 255));
+  const std::string materials = red_and_green + MaterialBlock("red", ByteColor(0, 0, 255));
   const std::string groups = Group("green", {6, 7}) + Group("absent", {2, 3}) + Group("red", {1, 0, 99});
   // Some exporters write the coordinates last.
   Mesh* mesh = Load(materials + Object(Vertices(sheet) + Faces(sheet, groups) + TexCoords(sheet)));
@@ -124,7 +124,7 @@ TEST_F(ThreeDsTest, MapsAreFoundBesideTheModelAndTakeTheSettingsThatFollowTheirN
   EXPECT_TRUE(HasQuarters(PaintedWith(Map(0, "four.png", "", setting(0xA354, 0.5f))),
                           {kYellow, kYellow, kGreen, kGreen}));
 
-  Mesh* mesh = Load(Material("paint", Map(1, "four.png")) +
+  Mesh* mesh = Load(MaterialBlock("paint", Map(1, "four.png")) +
                     Object(Vertices(triangle) + Faces(triangle, Group("paint", {0}))));
   Brush* brush = GetSurfaceBrush(GetSurface(mesh, 1));
   EXPECT_EQ(GetBrushTexture(brush, 0), nullptr);

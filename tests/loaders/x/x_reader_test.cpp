@@ -115,17 +115,17 @@ TEST_F(XFileTest, AMeshWithoutNormalsIsSmoothedAcrossItsMaterialsAndSmoothsThose
 }
 
 TEST_F(XFileTest, MaterialsByReference) {
-  const std::string before = Material("Red", {0, 0, 1, 1}) + Material("Green", {0, 1, 0, 1});
+  const std::string before = MaterialTemplate("Red", {0, 0, 1, 1}) + MaterialTemplate("Green", {0, 1, 0, 1});
   const std::string list = MaterialList(5, {1, 0, 2, 7}, "{Green}{ Red }\n{red}");
-  Mesh* mesh = Load(before + Frame("a", MeshTemplate(quads, list) + Material("Red", {1, 0, 0, 1})));
+  Mesh* mesh = Load(before + Frame("a", MeshTemplate(quads, list) + MaterialTemplate("Red", {1, 0, 0, 1})));
   EXPECT_EQ(CountsOf(mesh), (Counts{{9, 2}, {6, 2}, {6, 2}, {6, 2}, {0, 0}, {0, 0}}));
   EXPECT_TRUE(HasQuarters(PictureOf(mesh), {kRed, kGreen, kWhite, kWhite}));
 }
 
 TEST_F(XFileTest, MaterialsInsideTheMeshWithAlphaAndTexture) {
   SaveImage("four#.png", Cells(2, 16, {kRed, kGreen, kBlue, kYellow}));
-  const std::string materials =
-      Material("", {1, 1, 1, 0.5f}) + Material("Material #2", {1, 1, 1, 1}, "C:\\\\maps//four#.png");
+  const std::string materials = MaterialTemplate("", {1, 1, 1, 0.5f}) +
+                                MaterialTemplate("Material #2", {1, 1, 1, 1}, "C:\\\\maps//four#.png");
   Mesh* mesh = Load(MeshTemplate(quads, MaterialList(2, {1, 1, 1, 0}, ";" + materials)));
   EXPECT_EQ(CountsOf(mesh), (Counts{{6, 2}, {18, 6}}));
   EXPECT_TRUE(HasQuarters(PictureOf(mesh), {kRed, kGreen, kBlue, kGrey}));

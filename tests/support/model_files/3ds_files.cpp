@@ -33,7 +33,7 @@ std::string WithTrueSize(std::string file) {
   return file;
 }
 
-std::string Material(const std::string& name, const std::string& contents) {
+std::string MaterialBlock(const std::string& name, const std::string& contents) {
   const std::string ambient = Chunk(0xA010, Chunk(0x0011, "\1\2\3"));
   return Chunk(0xAFFF, Chunk(0xA000, CString(name)) + contents + ambient);
 }
@@ -77,7 +77,7 @@ std::string SheetModel(int columns, int rows, int materials) {
   std::string definitions, groups;
   for (int material = 0; material < materials; ++material) {
     const std::string name = "paint" + std::to_string(material);
-    definitions += Material(name, FloatColor(1, static_cast<float>(material) / materials, 0.25f));
+    definitions += MaterialBlock(name, FloatColor(1, static_cast<float>(material) / materials, 0.25f));
     std::vector<int> faces;
     for (int face = material; face < 2 * columns * rows; face += materials) faces.push_back(face);
     groups += Group(name, faces);

@@ -16,7 +16,7 @@ std::string Chunk(std::uint16_t id, const std::string& payload);
 /// Makes the main chunk's size fit a file that was cut or changed, so that a reader gets past it.
 std::string WithTrueSize(std::string file);
 
-std::string Material(const std::string& name, const std::string& contents);
+std::string MaterialBlock(const std::string& name, const std::string& contents);
 std::string ByteColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue);
 std::string FloatColor(float red, float green, float blue);
 /// Layers count from 0.

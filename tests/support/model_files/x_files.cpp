@@ -67,7 +67,8 @@ std::string MaterialList(int materials, const std::vector<int>& face_materials, 
                                           Joined(face_materials, ",") + "\n" + entries);
 }
 
-std::string Material(const std::string& name, const std::array<float, 4>& color, const std::string& image) {
+std::string MaterialTemplate(const std::string& name, const std::array<float, 4>& color,
+                             const std::string& image) {
   const std::string texture = image.empty() ? "" : Template("TextureFilename", '"' + image + "\";\n");
   return Template("Material " + name, Joined(color, ";") + ";\n8;\n0;0;0;;\n0;0;0;;\n" + texture);
 }
@@ -77,7 +78,7 @@ std::string SheetModel(int columns, int rows, int materials) {
   std::string definitions, references;
   for (int material = 0; material < materials; ++material) {
     const std::string name = "paint" + Text(material);
-    definitions += Material(name, {1, static_cast<float>(material) / materials, 0.25f, 1});
+    definitions += MaterialTemplate(name, {1, static_cast<float>(material) / materials, 0.25f, 1});
     references += "{ " + name + " }\n";
   }
   std::vector<int> face_materials;

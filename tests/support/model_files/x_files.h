@@ -21,8 +21,8 @@ std::string MeshTemplate(const Shape& shape, const std::string& contents = "");
 std::string Normals(const std::vector<std::array<float, 3>>& normals);
 /// `entries` are materials, or their names in braces.
 std::string MaterialList(int materials, const std::vector<int>& face_materials, const std::string& entries);
-std::string Material(const std::string& name, const std::array<float, 4>& color,
-                     const std::string& image = "");
+std::string MaterialTemplate(const std::string& name, const std::array<float, 4>& color,
+                             const std::string& image = "");
 
 /// A whole file: a frame around a bumpy sheet of 2 x columns x rows triangles, dealt out to the materials in
 /// turn.
