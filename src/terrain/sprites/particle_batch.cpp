@@ -40,7 +40,7 @@ ParticleBatch& ParticleBatch::For(const Sprite& sprite) {
   }
 
   Owned<ParticleBatch> batch = Create<ParticleBatch>("", nullptr);
-  batch->CreateSurface()->use_buffers = false;
+  batch->CreateSurface();
   batch->FixBounds(kEverywhere);
   batch->brush = key.ToBrush();
   batch->order = key.order;

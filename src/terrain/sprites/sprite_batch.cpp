@@ -1,7 +1,6 @@
 #include "terrain/sprites/sprite_batch.h"
 
 #include "mesh/surface/draw.h"
-#include "terrain/sprites/quad_indices.h"
 
 namespace veltrim {
 namespace {
@@ -10,7 +9,7 @@ namespace {
 std::vector<SpriteBatch> sprite_batch_list;
 std::size_t batches_in_use = 0;
 
-Immortal<QuadIndices> quad_indices;
+Immortal<QuadStream> quad_stream;
 
 Color CornerColor(const Geometry& quad, int corner, const Brush& brush) {
   const float* rgba = &quad.colors[4 * corner];
@@ -46,13 +45,13 @@ void SpriteBatch::EnlistAll(const Camera& camera) {
 void SpriteBatch::ReleaseAll() {
   batches_in_use = 0;
   sprite_batch_list.clear();
-  *quad_indices = {};
+  *quad_stream = {};
 }
 
 void SpriteBatch::Add(const Sprite& sprite) {
   const std::size_t first = static_cast<std::size_t>(sprite_count_) * Sprite::kCorners;
   if (first == vertices_.size()) vertices_.resize(first + Sprite::kCorners);
-  Vertex* const vertices = &vertices_[first];
+  QuadStream::Vertex* const vertices = &vertices_[first];
   ++sprite_count_;
 
   const Matrix& place = sprite.sprite_matrix;
@@ -71,13 +70,7 @@ void SpriteBatch::Add(const Sprite& sprite) {
 }
 
 void SpriteBatch::Render() {
-  gl::Batch batch;
-  batch.positions = gl::Array::InMemory(&vertices_[0].position, 3, sizeof(Vertex));
-  batch.uvs0 = gl::Array::InMemory(&vertices_[0].u, 2, sizeof(Vertex));
-  batch.colors = gl::Array::InMemory(&vertices_[0].color, 4, sizeof(Vertex));
-  batch.vertex_count = sprite_count_ * Sprite::kCorners;
-  quad_indices->ApplyTo(batch);
-
+  const gl::Batch batch = quad_stream->Send(vertices_.data(), sprite_count_);
   Brush brush = key_.ToBrush();
   brush.fx = Fx::full_bright | Fx::vertex_colors | Fx::force_blending;
   Draw({batch, Matrix{}, Appearance::Of(brush, key_.order), brush, nullptr, Global::ambient_shader});

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "terrain/sprites/batching.h"
+#include "terrain/sprites/quad_stream.h"
 #include "terrain/sprites/sprite.h"
 
 namespace veltrim {
@@ -17,7 +18,7 @@ class SpriteBatch : public Drawable {
   static SpriteBatch& For(const Sprite& sprite);
   /// Comes after the walk.
   static void EnlistAll(const Camera& camera);
-  /// Gives back the memory and the GL buffer that are kept between passes.
+  /// Gives back the memory and the GL buffers that are kept between passes.
   static void ReleaseAll();
 
   /// Appends the quad as the sprite's sprite_matrix places it.
@@ -25,17 +26,11 @@ class SpriteBatch : public Drawable {
   void Render() override;
 
  private:
-  struct Vertex {
-    Vector position;
-    float u, v;
-    Color color;
-  };
-
   static SpriteBatch& Begin(const BatchKey& key);
 
   BatchKey key_;
   int sprite_count_ = 0;
-  std::vector<Vertex> vertices_;  // Never shrinks, so that adding a quad only writes it.
+  std::vector<QuadStream::Vertex> vertices_;  // Never shrinks, so that adding a quad only writes it.
 };
 
 }  // namespace veltrim
