@@ -48,6 +48,13 @@ class DrawStateTest : public StageTest {
     return ball;
   }
 
+  void AddSprite(int render_mode) {
+    Sprite* sprite = looks.emplace_back(CreateSprite(nullptr));
+    SpriteRenderMode(sprite, render_mode);
+    EntityTexture(sprite, TextureOf(Cells(2, 1, {kRed, kGreen, kBlue, kGrey})), 0, 0, 0);
+    HideEntity(sprite);
+  }
+
   Texture* AddTextured(int flags, int layer) {
     const Pixel faint{200, 100, 150, 50};
     Texture* texture = TextureOf(Cells(6, 4, {kRed, faint, kGrey, kYellow, faint, kGreen}), flags);
@@ -74,6 +81,7 @@ Picture RightHalf(Picture picture) {
 }
 
 TEST_F(DrawStateTest, ADrawNeverDependsOnTheOneBefore) {
+  for (int render_mode : {1, 2, 3}) AddSprite(render_mode);
   std::vector<Mesh*> forerunners;
   for (Mesh* look : looks) {
     Mesh* forerunner = forerunners.emplace_back(CopyEntity(look, nullptr));

@@ -112,6 +112,19 @@ TEST_P(QuadSpriteTest, IsCulledByTheQuadThatIsDrawn) {
   }
 }
 
+TEST_F(SpriteTest, EveryRenderModeUsesTheAmbientShader) {
+  CreateSprite(camera);
+  AmbientShader(CreateShader("", "void main() { gl_Position = ftransform(); }",
+                             "void main() { gl_FragColor = vec4(0.0, 1.0, 0.0, 1.0); }"));
+  // Under a shader, a point is one pixel.
+  for (const auto& [render_mode, pixels] : {std::pair{kOwnMesh, 16 * 16}, {kBatched, 16 * 16}, {3, 1}}) {
+    Sprite* sprite = SpriteAt({0.03f, 0.03f, 8}, render_mode);
+    EXPECT_EQ(CountPixels(Render(), kGreen), pixels) << render_mode;
+    FreeEntity(sprite);
+  }
+  AmbientShader(nullptr);
+}
+
 TEST_F(SpriteTest, AnUnknownRenderModeKeepsTheLastPlace) {
   Sprite* sprite = SpriteAt({0, 0, 8}, kBatched);
   const Picture before = Render();
