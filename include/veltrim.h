@@ -868,37 +868,85 @@ VELTRIM_API void ShaderFunction(Shader* shader, void (*turn_on)(void), void (*tu
 
 /* ==== Render to texture ==== */
 
+/* These commands fill the whole texture, or the face chosen with SetCubeFace, and renew its mipmaps; `frame`
+ * is not used. They do nothing for a 3D material, a face outside 0..5, or a cube map that is not square. A
+ * buffer holds width x height pixels of four bytes, RGBA, the row at v = 0 first. TexToBuffer reads only a
+ * 2D texture that holds colours, and otherwise leaves the buffer alone. */
 VELTRIM_API void BufferToTex(Texture* tex, unsigned char* buffer, int frame);
 VELTRIM_API void TexToBuffer(Texture* tex, unsigned char* buffer, int frame);
+/* Copies the top left corner of the window. Here and below, the bottom row of the picture lands at v = 0, so
+ * it is upside down against a loaded image; ScaleTexture with 1, -1 rights it. */
 VELTRIM_API void BackBufferToTex(Texture* tex, int frame);
+/* Renders the camera, hidden or not, with its shadows. Its own viewport applies, so set that to 0, 0 and the
+ * texture's size. Nothing that shows the texture should be in view. */
 VELTRIM_API void CameraToTex(Texture* tex, Camera* cam, int frame);
+/* Makes a 2D texture hold depth, 0 near to 1 far: that of the camera's view, or with null that of the
+ * window's top left corner. */
 VELTRIM_API void DepthBufferToTex(Texture* tex, Camera* cam);
 
 /* ==== Post effects ==== */
 
+/* A chain of full-screen passes, numbered from 0, which RenderWorld runs after all cameras and shadows. It
+ * renders the camera, hidden or not, into the targets of pass 0; hide the camera to save its ordinary pass.
+ * Each pass then draws a quad into the targets of the next, and the last into the viewport that the camera
+ * has now. An effect is never freed, but stops when its camera is. A pass or target number that does not
+ * exist makes a command do nothing. */
 VELTRIM_API PostFX* CreatePostFX(Camera* cam, int passes);
+/* Gives a pass `count` colour targets, at most nine, and with `depth` a depth texture. `format` 16 or 32
+ * means floats of that size, anything else bytes. They are `scale` times as large as the camera's viewport,
+ * which pass 0 does not scale to fit. Call it before PostFXBuffer names them. */
 VELTRIM_API void PostFXAddRenderTarget(PostFX* fx, int pass_no, int count, int depth, int format,
                                        float scale);
+/* The vertex stage needs ftransform() and gl_MultiTexCoord0. Values given with SetFloat and SetInteger hold,
+ * but the shader's bindings and ShaderTexture slots are not applied. */
 VELTRIM_API void PostFXShader(PostFX* fx, int pass_no, Shader* shader);
+/* One int uniform that is set for this pass, so that passes can share a shader. Call it after
+ * PostFXShader. */
 VELTRIM_API void PostFXShaderPass(PostFX* fx, int pass_no, const char* name, int value);
+/* Each adds an input on a texture unit; a pass without inputs draws nothing. Colour targets count from 1,
+ * and 0 is the depth texture, or the first colour target where there is none. A texture's frame is clamped;
+ * it repeats, is magnified without smoothing, and serves the pass even after FreeTexture. */
 VELTRIM_API void PostFXBuffer(PostFX* fx, int pass_no, int source_pass, int target, int unit);
 VELTRIM_API void PostFXTexture(PostFX* fx, int pass_no, Texture* tex, int unit, int frame);
+/* Called with the pass number after the pass has drawn, with its program, inputs and targets still bound.
+ * Blending that it switches on holds for the passes that follow. It may not create or free anything. */
 VELTRIM_API void PostFXFunction(PostFX* fx, int pass_no, void (*function)(int));
 
 /* ==== Shadows ==== */
 
+/* Makes a mesh cast shadows, each of which halves the brightness of what it falls on. The context needs a
+ * stencil buffer. Every shadow-casting light within its range casts one, from its position, even a
+ * directional light. The shadow is that of the triangles which face away from the light. They are taken now
+ * from `shape`, or with null from the caster, and follow that mesh's place and animation but no later edits.
+ * A static shadow is worked out once, for the first light, and stays there. A hidden or freed caster casts
+ * nothing. */
 VELTRIM_API ShadowObject* CreateShadow(Mesh* caster, int is_static, Mesh* shape);
+/* Before or after its meshes, and also after ClearWorld. */
 VELTRIM_API void FreeShadow(ShadowObject* shadow);
+/* Has a static shadow worked out again at the next render. */
 VELTRIM_API void ResetShadow(ShadowObject* shadow);
 
 /* ==== Stencil masks ==== */
 
+/* A mask in the shape of meshes, for mirrors and portals. The context needs a stencil buffer. Stencils are
+ * never freed. */
 VELTRIM_API Stencil* CreateStencil(void);
+/* Takes the mesh out of the tree: cameras no longer draw it, and it is the host's to free, at any time.
+ * Where its faces pass the depth test they change a count. Mode 1: front faces add one; -1: they subtract
+ * one; 2: back faces subtract, then front faces add, which marks the scenery inside a closed mesh; -2: the
+ * reverse. */
 VELTRIM_API void StencilMesh(Stencil* stencil, Mesh* mesh, int mode);
+/* The mask is open where the count is: 0 other than, 1 equal to, 2 at least, 3 at most `offset`. The
+ * defaults are offset 1, function 1. */
 VELTRIM_API void StencilMode(Stencil* stencil, int offset, int function);
+/* Where the mask is open, UseStencil paints a colour (black at first, blended with an alpha below 1) and
+ * sets the depth to far. Both are on at first. */
 VELTRIM_API void StencilClsColor(Stencil* stencil, float red, float green, float blue);
 VELTRIM_API void StencilClsMode(Stencil* stencil, int cls_color, int cls_zbuffer);
 VELTRIM_API void StencilAlpha(Stencil* stencil, float alpha);
+/* Builds the mask, in the view and against the depth that the last camera left; its meshes write depth too.
+ * All drawing in the window then stays within it, until a call with null or a shadow pass. A camera's
+ * clearing ignores the mask, so switch that off with CameraClsMode. */
 VELTRIM_API void UseStencil(Stencil* stencil);
 
 /* ==== Terrains ==== */

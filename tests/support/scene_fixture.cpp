@@ -66,6 +66,7 @@ void SceneTest::TearDown() {
   AmbientLight(0.5f, 0.5f, 0.5f);
   Wireframe(0);
   AmbientShader(nullptr);
+  UseStencil(nullptr);
   ClearWorld(1, 1);
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }

@@ -5,6 +5,8 @@
 #include "core/scene/camera.h"
 #include "core/scene/global.h"
 #include "core/scene/pivot.h"
+#include "mesh/effects/post_fx.h"
+#include "mesh/effects/shadow_object.h"
 #include "mesh/material/texture.h"
 #include "terrain/sprites/particle_emitter.h"
 #include "terrain/sprites/sprite_batch.h"
@@ -24,6 +26,8 @@ void DrawFrame() {
   const gl::DrawScope scope;
   Camera::cam_list.Sort(CompareEntityOrder);
   ForEachVisibleCamera([](Camera& camera) { camera.Render(); });
+  if (Global::Shadows_enabled) ForEachVisibleCamera(ShadowObject::Update);
+  for (PostFX* fx : PostFX::fx_list) fx->Render();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace veltrim {
 
@@ -31,6 +32,11 @@ class Image {
   std::unique_ptr<unsigned char, Free> pixels_;
   int width_ = 0, height_ = 0, channels_;
 };
+
+/// Transparent black pixels.
+inline std::vector<unsigned char> RgbaBuffer(int width, int height) {
+  return std::vector<unsigned char>(std::size_t{Image::kRgba} * width * height);
+}
 
 /// Copies the block whose top-left pixel is (x, y) into a tightly packed target. It must lie in the source.
 void CopyPixels(const unsigned char* source, unsigned source_width, unsigned x, unsigned y,

@@ -19,10 +19,6 @@ std::vector<TextureFilter> tex_filter_list;
 
 constexpr int kFewestFrames = 3;
 
-std::vector<unsigned char> RgbaBuffer(int width, int height) {
-  return std::vector<unsigned char>(std::size_t{Image::kRgba} * width * height);
-}
-
 /// Gives the bound cube map all its faces unless it has them. Mesa crashes when it makes the mipmaps of one
 /// face while others are missing.
 void CompleteCube(int side) {
@@ -62,6 +58,7 @@ Texture* Texture::LoadAnimTexture(const std::string& name, int flags, int frame_
   } else {
     texture->UploadWhole(image);
   }
+  if (image) texture->storage = Storage::kColor;
   tex_list.PushBack(texture.get(), texture->list_link_);
   return texture.release();
 }

@@ -11,6 +11,7 @@
 
 namespace veltrim {
 
+class Camera;
 class Image;
 
 struct TextureFlag {
@@ -25,6 +26,8 @@ struct CubeMode {
 /// A GL texture, or several for the frames of a strip, with the settings that renderers read.
 class Texture : public WeakTarget, public HasUserdata<Texture> {
  public:
+  enum class Storage { kNone, kColor, kDepth };
+
   /// The faces in the order of a loaded strip.
   static constexpr GLenum kCubeFaces[6] = {GL_TEXTURE_CUBE_MAP_NEGATIVE_X, GL_TEXTURE_CUBE_MAP_POSITIVE_Z,
                                            GL_TEXTURE_CUBE_MAP_POSITIVE_X, GL_TEXTURE_CUBE_MAP_NEGATIVE_Z,
@@ -55,6 +58,17 @@ class Texture : public WeakTarget, public HasUserdata<Texture> {
   void RotateTexture(float degrees) { angle = degrees; }
   const std::string& TextureName() const { return file; }
 
+  // ---- Copies (mesh/effects/render_to_texture.cpp), of the first frame or of `cube_face`. Each does nothing
+  // where the texture can have no such image.
+
+  /// Both take width x height RGBA pixels.
+  void BufferToTex(const unsigned char* pixels);
+  void TexToBuffer(unsigned char* pixels) const;
+  void BackBufferToTex();
+  void CameraToTex(Camera& camera);
+  /// A null camera means the window's depth.
+  void DepthBufferToTex(Camera* camera);
+
   bool Has(int flag) const { return (flags & flag) != 0; }
 
   /// The GL texture of a frame, clamped to those that exist. Whoever keeps the pointer keeps it alive.
@@ -82,6 +96,7 @@ class Texture : public WeakTarget, public HasUserdata<Texture> {
   int coords = 0;
   float u_scale = 1, v_scale = 1, u_pos = 0, v_pos = 0, angle = 0;  ///< The texture matrix.
   int width = 0, height = 0;                                        ///< Of one frame, face or tile.
+  Storage storage = Storage::kNone;
   int frame_count = 1;
   int cube_face = 0;
   int cube_mode = CubeMode::reflection;
@@ -94,6 +109,8 @@ class Texture : public WeakTarget, public HasUserdata<Texture> {
   void UploadCube(const Image& image);
 
   std::vector<std::shared_ptr<gl::TextureName>> frame_gl_ids_;
+  gl::FramebufferName framebuffer_;
+  gl::RenderbufferName renderbuffer_;
   ListLink<Texture> list_link_;
 };
 

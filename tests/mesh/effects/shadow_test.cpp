@@ -1,0 +1,155 @@
+
+#include "support/allocation_count.h"
+#include "support/stage_fixture.h"
+
+namespace {
+
+/// A white wall, and a cube between it and a light on the right. The shadow covers the middle of the picture.
+class ShadowTest : public StageTest {
+ protected:
+  void SetUp() override {
+    StageTest::SetUp();
+    Card(kWhite, 10);
+    light = AddLight(2);
+    cube = AtCastingPlace(CreateCube(nullptr));
+  }
+  void TearDown() override {
+    for (ShadowObject* shadow : shadows) FreeShadow(shadow);
+    StageTest::TearDown();
+  }
+
+  static Light* AddLight(int type) {
+    Light* added = CreateLight(type, nullptr);
+    PositionEntity(added, 8, 0, 2, 0);
+    return added;
+  }
+  static Mesh* AtCastingPlace(Mesh* mesh) {
+    PositionEntity(mesh, 4, 0, 6, 0);
+    return mesh;
+  }
+  ShadowObject* Cast(Mesh* caster, int is_static = 0, Mesh* shape = nullptr) {
+    return shadows.emplace_back(CreateShadow(caster, is_static, shape));
+  }
+  static int Shade() { return (RenderCentre().red + 1) / 2 * 2; }
+  static constexpr int kLit = 256, kShadowed = 128;
+
+  Light* light;
+  Mesh* cube;
+  std::vector<ShadowObject*> shadows;
+};
+
+TEST_F(ShadowTest, HalvesTheLightWithinTheOutlineOnceForEachLight) {
+  ShadowObject* shadow = CreateShadow(cube, 0, nullptr);
+  const Picture picture = Render();
+  // The cube's outline meets the wall at x = -5.33 and x = 3.2.
+  for (const int x : {32, 64, 82}) EXPECT_TRUE(IsColor(picture.At(x, 64), kGrey)) << x;
+  for (const int x : {28, 86}) EXPECT_TRUE(IsColor(picture.At(x, 64), kWhite)) << x;
+  EXPECT_TRUE(IsColor(picture.At(64, 30), kWhite));
+  AddLight(1);
+  EXPECT_TRUE(IsColor(RenderCentre(), {64, 64, 64}));
+  FreeShadow(shadow);
+  EXPECT_EQ(Shade(), kLit);
+}
+
+TEST_F(ShadowTest, NeedsAVisibleCasterInRangeOfAVisibleCastingLight) {
+  Cast(cube);
+  AddLight(-2);
+  for (Entity* entity : {cube, light}) {
+    EXPECT_EQ(Shade(), kShadowed);
+    HideEntity(entity);
+    EXPECT_EQ(Shade(), kLit);
+    ShowEntity(entity);
+  }
+  LightRange(light, 5.6f);
+  EXPECT_EQ(Shade(), kLit);
+  LightRange(light, 5.7f);
+  EXPECT_EQ(Shade(), kShadowed);
+}
+
+TEST_F(ShadowTest, HoldsWithTheCameraInsideTheVolume) {
+  Cast(cube);
+  PositionEntity(camera, 1, 0, 8.5f, 0);
+  EXPECT_EQ(CountPixels(Render(), kGrey), kWidth * kHeight);
+}
+
+TEST_F(ShadowTest, ACasterBeyondTheCamerasRangeThrowsNothingTowardTheLight) {
+  Cast(cube);
+  CameraRange(camera, 1, 20);
+  PositionEntity(light, 0, 0, 2, 0);
+  PositionEntity(cube, 0, 0, 60, 0);
+  ScaleEntity(cube, 10, 10, 1, 0);
+  PositionEntity(camera, 0, 0, -9, 0);
+  EXPECT_EQ(Shade(), kLit);
+}
+
+TEST_F(ShadowTest, AStaticShadowStaysUntilItIsReset) {
+  ShadowObject* shadow = Cast(cube, 1);
+  EXPECT_EQ(Shade(), kShadowed);
+  MoveEntity(cube, 0, 3, 0);
+  EXPECT_EQ(Shade(), kShadowed);
+  ResetShadow(shadow);
+  EXPECT_EQ(Shade(), kLit);
+}
+
+TEST_F(ShadowTest, FollowsItsShapeAndOutlivesItsMeshes) {
+  Mesh* caster = AtCastingPlace(CreateMesh(nullptr));
+  HideEntity(cube);
+  Cast(caster, 0, cube);
+  EXPECT_EQ(Shade(), kShadowed);
+  ClearSurface(GetSurface(cube, 1), 1, 1);
+  EXPECT_EQ(Shade(), kShadowed);
+  MoveEntity(cube, 0, 3, 0);
+  EXPECT_EQ(Shade(), kLit);
+  MoveEntity(cube, 0, -3, 0);
+  FreeEntity(cube);
+  EXPECT_EQ(Shade(), kLit);
+  FreeEntity(caster);
+  EXPECT_EQ(Shade(), kLit);
+}
+
+TEST_F(ShadowTest, ALargeVolumeIsDrawnWholeAndRebuiltWithoutAllocating) {
+  Cast(AtCastingPlace(CreateSphere(24, nullptr)));
+  const int coarse = CountPixels(Render(), kGrey);
+  FreeShadow(shadows.back());
+  shadows.clear();
+  Cast(AtCastingPlace(CreateSphere(100, nullptr)));
+  ASSERT_GT(coarse, 400);
+  EXPECT_NEAR(CountPixels(Render(), kGrey), coarse, coarse / 30);
+  EXPECT_EQ(AllocationsDuring(RenderWorld), 0u);
+}
+
+TEST_F(ShadowTest, IsUntouchedByFogTheAmbientShaderAndTheLastDraw) {
+  Cast(cube);
+  Mesh* last = Card(kRed, 2);
+  MoveEntity(last, 0, 3.5f, 0);
+  EntityTexture(last, SolidTexture({0, 255, 0, 0}, kMasked), 0, 0, 0);
+  EntityFX(last, kVertexColors | kTwoSided, 0);
+  EntityBlend(last, 3, 0);
+  EntityOrder(last, -1, 0);
+  CameraFogMode(camera, 1);
+  CameraFogColor(camera, 1, 1, 1);
+  CameraFogRange(camera, -2, -1);
+  EXPECT_EQ(Shade(), kShadowed);
+
+  AmbientShader(CreateShader("", "", "void main() { gl_FragColor = vec4(1); }"));
+  Card(kWhite, 11);
+  EXPECT_EQ(Shade(), kShadowed);
+}
+
+TEST_F(ShadowTest, FallsInTexturesAndPostEffectsToo) {
+  Cast(cube);
+  const Picture direct = Render();
+  Texture* texture = CreateTexture(kWidth, kHeight, 1);
+  CameraToTex(texture, camera, 0);
+  Picture copy(kWidth, kHeight);
+  TexToBuffer(texture, copy.Bytes(), 0);
+  EXPECT_TRUE(IsColor(copy.At(64, 64), kGrey));
+  FreeTexture(texture);
+
+  PostFX* fx = CreatePostFX(camera, 1);
+  PostFXAddRenderTarget(fx, 0, 1, 1, 8, 1);
+  PostFXBuffer(fx, 0, 0, 1, 0);
+  EXPECT_TRUE(IsSamePicture(Render(), direct));
+}
+
+}  // namespace
