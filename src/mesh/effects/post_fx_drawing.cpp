@@ -38,7 +38,12 @@ void BindProgram(const PostFXPass& pass) {
 }  // namespace
 
 void PostFX::Render() {
-  if (!camera_ || passes_.empty()) return;
+  if (!camera_) {
+    // No command frees an effect, so this is how its targets go.
+    passes_.clear();
+    depth_renderbuffer_ = {};
+  }
+  if (passes_.empty()) return;
   if (passes_.front().HasTargets()) {
     const OffScreen off_screen(passes_.front().framebuffer);
     RenderWithShadows(*camera_);

@@ -11,7 +11,7 @@ class RenderToTextureTest : public StageTest {
   void SetUp() override {
     StageTest::SetUp();
     card = Card();
-    EntityTexture(card, FourColorTexture(), 0, 0, 0);
+    EntityTexture(card, FourColorTexture(kClampU | kClampV), 0, 0, 0);
   }
   void TearDown() override {
     for (Texture* texture : created) FreeTexture(texture);

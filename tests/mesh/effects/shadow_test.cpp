@@ -92,7 +92,8 @@ TEST_F(ShadowTest, AStaticShadowStaysUntilItIsReset) {
 }
 
 TEST_F(ShadowTest, FollowsItsShapeAndOutlivesItsMeshes) {
-  Mesh* caster = AtCastingPlace(CreateMesh(nullptr));
+  Mesh* caster = CreateCube(nullptr);
+  PositionEntity(caster, 8, 5, 2, 0);
   HideEntity(cube);
   Cast(caster, 0, cube);
   EXPECT_EQ(Shade(), kShadowed);
@@ -105,6 +106,24 @@ TEST_F(ShadowTest, FollowsItsShapeAndOutlivesItsMeshes) {
   EXPECT_EQ(Shade(), kLit);
   FreeEntity(caster);
   EXPECT_EQ(Shade(), kLit);
+}
+
+TEST_F(ShadowTest, FollowsTheAnimatedPose) {
+  Bone* bone = CreateBone(cube, cube);
+  for (int vertex = 0; vertex < CountVertices(GetSurface(cube, 1)); ++vertex) {
+    SkinMesh(cube, 1, vertex, 1, 1, 0, 0, 0, 0, 0, 0);
+  }
+  const int rise = AddAnimSeq(cube, 10);
+  for (const int frame : {0, 10}) {
+    PositionEntity(bone, 0, 0.3f * frame, 0, 0);
+    SetAnimKey(cube, frame, 1, 1, 0);
+  }
+  Cast(cube);
+  for (const int frame : {0, 9}) {
+    SetAnimTime(cube, frame, rise);
+    UpdateWorld(1);
+    EXPECT_EQ(Shade(), frame == 0 ? kShadowed : kLit);
+  }
 }
 
 TEST_F(ShadowTest, ALargeVolumeIsDrawnWholeAndRebuiltWithoutAllocating) {
