@@ -31,6 +31,8 @@ void BuildLights() {
   AmbientLight(0.38f, 0.38f, 0.46f);
   Light* sun = CreateLight(kDirectionalLight, nullptr);
   RotateEntity(sun, -36, -38, 0, 0);
+  // Shadows fall away from a light's position, whatever its kind.
+  MoveEntity(sun, 0, 0, -300);
   LightColor(sun, 0.95f, 0.8f, 0.62f);
 }
 
@@ -75,6 +77,7 @@ Entity* CreateStand(float x, float z, float plinth_radius) {
     Mesh* step = CreateCylinder(48, 1, stand);
     FitMesh(step, -radius, -(below + 1) * kStepHeight, -radius, 2 * radius, kStepHeight, 2 * radius, 0);
     Tint(step, Shade({0.9f, 0.87f, 0.82f}, below ? 0.8f : 1));
+    CastShadow(step);
   }
   return stand;
 }

@@ -5,6 +5,7 @@
 #include "courtyard.h"
 #include "exhibits/exhibits.h"
 #include "frame_loop.h"
+#include "glow.h"
 
 namespace demo {
 namespace {
@@ -39,10 +40,12 @@ host::Scene BuildScene(const std::vector<std::string>&) {
   for (const auto& exhibit : kExhibits) {
     animations.push_back(exhibit.build(CreateStand(exhibit.x, exhibit.z, exhibit.plinth_radius)));
   }
-  return {camera, [=](float seconds) {
+  return {camera,
+          [=](float seconds) {
             RotateEntity(boom, 0, 25 * std::sin(0.2f * (seconds - 1.5f)), 0, 0);
             for (const Animation& animate : animations) animate(seconds);
-          }};
+          },
+          BuildGlow(camera)};
 }
 
 }  // namespace

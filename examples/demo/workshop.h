@@ -13,7 +13,7 @@ inline constexpr float kPi = 3.14159265f;
 // The numbers that veltrim.h explains at BrushFX, BrushBlend, CreateLight and under Textures.
 inline constexpr int kFullBright = 1, kVertexColors = 2, kFlatShaded = 4, kNoFog = 8, kTwoSided = 16;
 inline constexpr int kBlendAdd = 3;
-inline constexpr int kDirectionalLight = 1, kPointLight = 2;
+inline constexpr int kDirectionalLight = 1, kShadowlessPointLight = -2;
 inline constexpr int kAlphaMap = 2, kMasked = 4, kClamped = 16 | 32, kSphereMap = 64;
 
 struct Color {
@@ -28,6 +28,7 @@ struct Point {
 Color Mix(Color from, Color to, float amount);
 Color Shade(Color color, float brightness);
 void Tint(Entity* entity, Color color);
+inline void CastShadow(Mesh* mesh) { CreateShadow(mesh, 0, nullptr); }
 
 /// Cloudy values around 0.5 that repeat with period 1 in u and v. The largest blotches are 1 / `cells` wide.
 float Noise(float u, float v, int cells);

@@ -16,6 +16,8 @@ struct Scene {
   Camera* camera = nullptr;
   /// Runs before each UpdateWorld, with the seconds since the start. May be empty.
   std::function<void(float seconds)> step;
+  /// Runs after the loop has set the viewport, at first and whenever that changes. May be empty.
+  std::function<void()> resized = {};
 };
 
 struct Example {

@@ -50,10 +50,10 @@ bool RunHeadless(const Example& example, const Options& options) {
   if (!scene.camera) return false;
 
   // Collisions and trails need every frame drawn, but nobody sees those before the last.
-  CameraViewport(scene.camera, 0, 0, width / 16, height / 16);
+  Resize(scene, width / 16, height / 16);
   const int frames = options.frames.value_or(kDefaultFrames);
   for (int frame = 1; frame <= frames; ++frame) {
-    if (frame == frames) CameraViewport(scene.camera, 0, 0, width, height);
+    if (frame == frames) Resize(scene, width, height);
     Advance(scene, frame);
     RenderWorld();
   }

@@ -20,6 +20,11 @@ inline void Advance(const Scene& scene, long step) {
   UpdateWorld(1);
 }
 
+inline void Resize(const Scene& scene, int width, int height) {
+  CameraViewport(scene.camera, 0, 0, width, height);
+  if (scene.resized) scene.resized();
+}
+
 /// Each says whether the example ran well. RunInWindow gives no answer when no window can be opened.
 std::optional<bool> RunInWindow(const Example& example, const Options& options);
 bool RunHeadless(const Example& example, const Options& options);

@@ -1,6 +1,7 @@
 #include <GLFW/glfw3.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "loop_backends.h"
 
@@ -25,16 +26,18 @@ GLFWwindow* OpenWindow(const std::string& title) {
   return window;
 }
 
-void Draw(GLFWwindow* window, Camera* camera) {
-  int width, height;
-  glfwGetFramebufferSize(window, &width, &height);
-  CameraViewport(camera, 0, 0, std::max(width, 1), std::max(height, 1));
+/// `size` is that of the frame before.
+void Draw(GLFWwindow* window, const Scene& scene, std::pair<int, int>& size) {
+  const std::pair earlier = size;
+  glfwGetFramebufferSize(window, &size.first, &size.second);
+  if (size != earlier) Resize(scene, std::max(size.first, 1), std::max(size.second, 1));
   RenderWorld();
   glfwSwapBuffers(window);
 }
 
 void Play(GLFWwindow* window, const Scene& scene, std::optional<int> frames_left) {
   long steps = 0;
+  std::pair size(-1, -1);
   double scene_seconds = 0, last_time = glfwGetTime();
   while (!glfwWindowShouldClose(window) && !glfwGetKey(window, GLFW_KEY_ESCAPE) && frames_left != 0) {
     const double now = glfwGetTime();
@@ -42,7 +45,7 @@ void Play(GLFWwindow* window, const Scene& scene, std::optional<int> frames_left
     last_time = now;
     while (steps <= scene_seconds * kStepsPerSecond) Advance(scene, ++steps);
 
-    Draw(window, scene.camera);
+    Draw(window, scene, size);
     glfwPollEvents();
     if (frames_left) --*frames_left;
   }

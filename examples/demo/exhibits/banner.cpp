@@ -34,6 +34,8 @@ Animation BuildBanner(Entity* stand) {
   Mesh* knob = CreateSphere(8, pole);
   FitMesh(knob, -0.17f, kPoleHeight - 0.1f, -0.17f, 0.34f, 0.34f, 0.34f, 0);
   Tint(knob, {1, 0.75f, 0.25f});
+  CastShadow(pole);
+  CastShadow(knob);
 
   Mesh* cloth = CreateSheet(24, 10, ClothAt(0), stand);
   EntityTexture(cloth, PaintTexture(256, kMasked | kClamped, ClothColor), 0, 0, 0);

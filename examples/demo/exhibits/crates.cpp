@@ -40,6 +40,7 @@ Animation BuildCrates(Entity* stand) {
     Entity* crate = CopyEntity(model, turntable);
     PositionEntity(crate, place.x, place.level * kSide, place.z, 0);
     RotateEntity(crate, 0, place.yaw, 0, 0);
+    CastShadow(crate);
   }
   FreeEntity(model);
   return [=](float seconds) { RotateEntity(turntable, 0, 10 * seconds, 0, 0); };

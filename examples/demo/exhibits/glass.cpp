@@ -22,7 +22,7 @@ Entity* CreateGem(Color color, Entity* parent) {
 }
 
 Entity* CreateLamp(Entity* parent) {
-  Light* lamp = CreateLight(kPointLight, parent);
+  Light* lamp = CreateLight(kShadowlessPointLight, parent);
   LightColor(lamp, 0.5f, 0.75f, 1);
   LightRange(lamp, 0.8f);
 

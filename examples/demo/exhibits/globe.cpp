@@ -33,6 +33,8 @@ Animation BuildGlobe(Entity* stand) {
   TextureBlend(clouds, kLayOver);
   EntityTexture(globe, PaintTexture(512, 0, GroundColor), 0, 0, 0);
   EntityTexture(globe, clouds, 0, 1, 0);
+  CastShadow(foot);
+  CastShadow(globe);
   return [=](float seconds) {
     RotateEntity(globe, 0, 15 * seconds, 0, 0);
     PositionTexture(clouds, 0.02f * seconds, 0);

@@ -43,6 +43,7 @@ Animation BuildKnot(Entity* stand) {
   EntityTexture(knot, gold, 0, 0, 0);
   EntityColor(knot, 1.5f, 1.4f, 1, 0);
   EntityShininess(knot, 1, 0);
+  CastShadow(knot);
   return [=](float seconds) { RotateEntity(knot, 0, 20 * seconds - 40, 12 * seconds, 0); };
 }
 

@@ -54,6 +54,7 @@ Animation BuildTentacle(Entity* stand) {
   EntityShininess(mesh, 0.6f, 0);
   const std::vector<Bone*> joints = CreateJoints(mesh);
   BindVertices(mesh);
+  CastShadow(mesh);
 
   const int sway = AddAnimSeq(mesh, kFrames);
   for (int frame = 0; frame <= kFrames; frame += kFramesPerKey) {
