@@ -11,7 +11,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kLoop = 1, kDirectionalLight = 1;
+constexpr int kLoop = 1, kDirectionalLight = 1, kMasked = 4;
 
 /// Scales and moves `holder` so that the shape would be in the middle of a ball of radius 1.
 void FitIntoView(Entity* holder, Mesh* shape) {
@@ -34,7 +34,7 @@ void FitIntoView(Entity* holder, Mesh* shape) {
 void PutOnSkin(Mesh* model, fs::path file) {
   for (const char* extension : {".png", ".jpg", ".bmp", ".tga"}) {
     if (!fs::exists(file.replace_extension(extension))) continue;
-    EntityTexture(model, LoadTexture(file.string().c_str(), 1), 0, 0, 1);
+    EntityTexture(model, LoadTexture(file.string().c_str(), kMasked), 0, 0, 1);
     return;
   }
 }

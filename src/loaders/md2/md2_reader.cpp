@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <iterator>
 
 #include "core/base/file.h"
@@ -69,31 +70,30 @@ void ReadTriangles(const Md2Header& header, const ByteReader& file, Geometry& ge
   }
 }
 
+/// The shape keeps the file's bytes alive.
+PackedShape ReadFrame(ByteReader& in, int vertex_count, const std::shared_ptr<const std::string>& bytes) {
+  static_assert(sizeof(Md2FrameVertex) == PackedShape::kBytesPerVertex);
+  const auto frame = in.Read<Md2Frame>();
+  const std::string_view vertices = in.ReadBytes(vertex_count * sizeof(Md2FrameVertex));
+  return {{bytes, reinterpret_cast<const std::uint8_t*>(vertices.data())},
+          vertex_count,
+          Vector::At(frame.scale).FlipZ(),
+          Vector::At(frame.translate).FlipZ()};
+}
+
 /// Only the first frame's normals are ever drawn.
-void ReadNormals(ByteReader frame, Geometry& geometry) {
-  frame.Skip(sizeof(Md2Frame));
-  for (int vertex = 0; vertex < geometry.vertex_count; ++vertex) {
-    const std::size_t index = frame.Read<Md2FrameVertex>().normal;
+void Unpack(const PackedShape& shape, Geometry& geometry) {
+  for (int vertex = 0; vertex < shape.vertex_count; ++vertex) {
+    geometry.SetPosition(vertex, shape.Position(vertex));
+    const std::size_t index =
+        shape.bytes.get()[vertex * sizeof(Md2FrameVertex) + offsetof(Md2FrameVertex, normal)];
     if (index < std::size(md2_normal_table)) geometry.SetNormal(vertex, md2_normal_table[index].FlipZ());
   }
 }
 
-/// Gives the positions in GL space, and grows the command-space box by them.
-AnimatedSurface::Positions ReadFrame(ByteReader& in, int vertex_count, Box& bounds) {
-  const auto frame = in.Read<Md2Frame>();
-  const Vector scale = Vector::At(frame.scale), translate = Vector::At(frame.translate);
-  ByteReader vertices(in.ReadBytes(vertex_count * sizeof(Md2FrameVertex)));
-  AnimatedSurface::Positions positions(3 * vertex_count);
-  Box box = bounds;
-  for (int vertex = 0; vertex < vertex_count; ++vertex) {
-    const auto packed = vertices.Read<Md2FrameVertex>();
-    const Vector position =
-        Vector{1.0f * packed.x, 1.0f * packed.y, 1.0f * packed.z}.Times(scale) + translate;
-    box.Grow(position);
-    position.FlipZ().Store(&positions[3 * vertex]);
-  }
-  bounds = box;
-  return positions;
+Box Grown(Box bounds, const PackedShape& shape) {
+  for (int vertex = 0; vertex < shape.vertex_count; ++vertex) bounds.Grow(shape.Position(vertex).FlipZ());
+  return bounds;
 }
 
 }  // namespace
@@ -101,8 +101,8 @@ AnimatedSurface::Positions ReadFrame(ByteReader& in, int vertex_count, Box& boun
 Mesh* LoadMD2(const std::string& name, Entity* parent) {
   std::optional<File> opened = File::ReadFile(name);
   if (!opened) return nullptr;
-  const std::string bytes = opened->ReadAll();
-  const ByteReader file(bytes);
+  const auto bytes = std::make_shared<const std::string>(opened->ReadAll());
+  const ByteReader file(*bytes);
   const auto header = From(file, 0).Read<Md2Header>();
   if (!IsSound(header, file)) return nullptr;
 
@@ -112,13 +112,16 @@ Mesh* LoadMD2(const std::string& name, Entity* parent) {
   ReadTriangles(header, file, geometry);
 
   ByteReader frames = From(file, header.ofs_frames);
-  Box bounds;
-  ReadNormals(frames, geometry);
-  geometry.positions = ReadFrame(frames, header.num_vertices, bounds);
+  Unpack(ReadFrame(frames, header.num_vertices, bytes), geometry);
   if (header.num_frames > 1) {
     mesh->StartAnimation(AnimKind::vertex_keys, header.num_frames - 1);
-    for (int frame = 1; frame < header.num_frames; ++frame)
-      mesh->anim_surfaces[0].AppendKey(frame, ReadFrame(frames, header.num_vertices, bounds));
+    Box bounds;
+    geometry.GrowBounds(bounds);
+    for (int frame = 1; frame < header.num_frames; ++frame) {
+      const PackedShape shape = ReadFrame(frames, header.num_vertices, bytes);
+      bounds = Grown(bounds, shape);
+      mesh->anim_surfaces[0].AppendKey(frame, shape);
+    }
     if (header.num_vertices > 0) mesh->FixBounds(bounds);
   }
   // The operations on a whole mesh would change the first frame alone.

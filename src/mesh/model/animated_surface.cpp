@@ -49,7 +49,7 @@ void AnimatedSurface::Deform(const Geometry& rest, const std::vector<Joint>& ske
   }
 }
 
-void AnimatedSurface::AppendKey(float time, Positions key) {
+void AnimatedSurface::AppendKey(float time, KeyFrame key) {
   KeyFrames& keys = keys_.Edit();
   keys.later.push_back(std::move(key));
   keys.times.push_back(time);
@@ -72,29 +72,37 @@ std::size_t AnimatedSurface::FirstKeyFrom(float time) const {
   return std::lower_bound(keys_->times.begin(), keys_->times.end(), time) - keys_->times.begin();
 }
 
-const AnimatedSurface::Positions& AnimatedSurface::Key(const Geometry& rest, std::size_t number) const {
-  return number == 0 || number == keys_->times.size() ? rest.positions : keys_->later[number - 1];
+template <class Combine>
+void AnimatedSurface::ApplyKey(const Geometry& rest, std::size_t number, Combine combine) {
+  MatchSize(rest);
+  float* value = positions_.data();
+  const KeyFrame* key = number == 0 || number == keys_->times.size() ? nullptr : &keys_->later[number - 1];
+  if (const auto* packed = std::get_if<PackedShape>(key)) {
+    const int count = std::min(packed->vertex_count, rest.vertex_count);
+    for (int vertex = 0; vertex < count; ++vertex, value += 3) {
+      const Vector keyed = packed->Position(vertex);
+      for (int axis = 0; axis < 3; ++axis) value[axis] = combine(value[axis], keyed[axis]);
+    }
+  } else {
+    const Positions& keyed = key ? std::get<Positions>(*key) : rest.positions;
+    std::transform(value, value + std::min(keyed.size(), positions_.size()), keyed.begin(), value, combine);
+  }
+}
+
+void AnimatedSurface::MixInKey(const Geometry& rest, std::size_t number, float fraction) {
+  ApplyKey(rest, number, [=](float value, float keyed) { return value * (1 - fraction) + keyed * fraction; });
 }
 
 void AnimatedSurface::ShowTime(const Geometry& rest, float time) {
   const std::vector<float>& times = keys_->times;
   const std::size_t next = FirstKeyFrom(time);
-  if (next == 0 || next == times.size()) {
-    positions_ = rest.positions;
-    return;
-  }
-  MatchSize(rest);
-  Mix(Key(rest, next - 1), Key(rest, next), (time - times[next - 1]) / (times[next] - times[next - 1]));
+  const bool between_keys = next != 0 && next != times.size();
+  ApplyKey(rest, between_keys ? next - 1 : 0, [](float, float keyed) { return keyed; });
+  if (between_keys) MixInKey(rest, next, (time - times[next - 1]) / (times[next] - times[next - 1]));
 }
 
 void AnimatedSurface::BlendTowards(const Geometry& rest, float time, float fraction) {
-  MatchSize(rest);
-  Mix(positions_, Key(rest, FirstKeyFrom(time)), fraction);
-}
-
-void AnimatedSurface::Mix(const Positions& from, const Positions& to, float fraction) {
-  const std::size_t count = std::min({from.size(), to.size(), positions_.size()});
-  for (std::size_t at = 0; at < count; ++at) positions_[at] = from[at] * (1 - fraction) + to[at] * fraction;
+  MixInKey(rest, FirstKeyFrom(time), fraction);
 }
 
 }  // namespace veltrim

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <variant>
 #include <vector>
 
 #include "core/base/copy_on_write.h"
 #include "core/base/matrix.h"
 #include "core/base/weak_ref.h"
+#include "mesh/model/packed_shape.h"
 #include "mesh/surface/surface.h"
 
 namespace veltrim {
@@ -34,6 +36,7 @@ class AnimatedSurface {
  public:
   /// Laid out like Geometry::positions.
   using Positions = std::vector<float>;
+  using KeyFrame = std::variant<Positions, PackedShape>;
 
   explicit AnimatedSurface(const Geometry& rest) : positions_(rest.positions) {}
 
@@ -45,7 +48,7 @@ class AnimatedSurface {
   void Deform(const Geometry& rest, const std::vector<Joint>& skeleton);
 
   /// Adds a key frame after the others. The first one is there from the start, at time 0.
-  void AppendKey(float time, Positions key);
+  void AppendKey(float time, KeyFrame key);
   /// Goes before the first key frame that is not earlier; in front of all, it becomes the surface's own
   /// shape.
   void InsertKey(Surface& rest, float time, Positions key);
@@ -57,15 +60,18 @@ class AnimatedSurface {
 
  private:
   struct KeyFrames {
-    std::vector<float> times{0};   // Ascending.
-    std::vector<Positions> later;  // For every time but the first.
+    std::vector<float> times{0};  // Ascending.
+    std::vector<KeyFrame> later;  // For every time but the first.
   };
 
   void MatchSize(const Geometry& rest);
   /// The number of keys where all of them are earlier.
   std::size_t FirstKeyFrom(float time) const;
-  const Positions& Key(const Geometry& rest, std::size_t number) const;
-  void Mix(const Positions& from, const Positions& to, float fraction);
+  /// Sets each coordinate to combine(its value, its value in that key frame). Past the last is the first
+  /// again.
+  template <class Combine>
+  void ApplyKey(const Geometry& rest, std::size_t number, Combine combine);
+  void MixInKey(const Geometry& rest, std::size_t number, float fraction);
 
   Positions positions_;
   CopyOnWrite<std::vector<VertexSkin>> skin_;
