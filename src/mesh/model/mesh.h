@@ -91,8 +91,6 @@ class Mesh : public Entity, public HasUserdata<Mesh> {
 
   /// Appends this mesh's geometry to `dest`, which may be this mesh.
   void AddMesh(Mesh* dest);
-  /// Appends to the first surface that has an equal brush and room, or else to a new one.
-  void MergeSurface(const Surface& source);
   /// Appends this mesh and every mesh below it to `target`, in world space, and leaves them transformed.
   void CollapseAnimMesh(Mesh* target);
 

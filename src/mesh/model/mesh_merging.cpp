@@ -25,22 +25,6 @@ void Append(const Geometry& source, Geometry& dest) {
   });
 }
 
-using Surfaces = std::vector<std::shared_ptr<Surface>>;
-
-/// Appends to the first candidate with an equal brush and room. Returns whether it took a new surface
-/// instead.
-bool MergeInto(Mesh& mesh, const Surfaces& candidates, const Surface& source) {
-  if (source.CountVertices() == 0 && source.CountTriangles() == 0) return false;
-  const auto found = std::find_if(candidates.begin(), candidates.end(), [&](const auto& surface) {
-    return Brush::CompareBrushes(&surface->brush, &source.brush) &&
-           surface->CountVertices() + source.CountVertices() <= Geometry::kMaxVertices;
-  });
-  const bool is_new = found == candidates.end();
-  Surface& dest = is_new ? *mesh.CreateSurface(&source.brush) : **found;
-  Append(source.geometry(), dest.Edit(Dirty::all));
-  return is_new;
-}
-
 /// A brush with a NaN in it equals no brush, and has no place in an order.
 bool CanMerge(const Brush& brush) { return Brush::CompareBrushes(&brush, &brush); }
 
@@ -54,35 +38,59 @@ auto LookOf(const Brush& brush) {
 }
 using Look = decltype(LookOf(Brush()));
 
+Surface* FirstWithRoom(const std::vector<Surface*>& surfaces, int vertices) {
+  for (Surface* surface : surfaces) {
+    if (surface->CountVertices() + vertices <= Geometry::kMaxVertices) return surface;
+  }
+  return nullptr;
+}
+
+/// Each source goes into the first surface that has an equal brush and room, or else into a new one. The
+/// sources are copies, which keep their arrays as they are also where `dest` holds the same surfaces.
+void Merge(const std::vector<Surface>& sources, Mesh& dest) {
+  // A model file may bring any number of brushes, too many to compare each with every other.
+  std::map<Look, std::vector<Surface*>> by_look;
+  for (const Surface& source : sources) {
+    if (CanMerge(source.brush)) by_look.try_emplace(LookOf(source.brush));
+  }
+  const auto alike = [&](const Brush& brush) {
+    const auto entry = CanMerge(brush) ? by_look.find(LookOf(brush)) : by_look.end();
+    return entry != by_look.end() ? &entry->second : nullptr;
+  };
+  for (const auto& surface : dest.OwnSurfaces()) {
+    if (auto* candidates = alike(surface->brush)) candidates->push_back(surface.get());
+  }
+
+  for (const Surface& source : sources) {
+    if (source.CountVertices() == 0 && source.CountTriangles() == 0) continue;
+    auto* candidates = alike(source.brush);
+    Surface* target = candidates ? FirstWithRoom(*candidates, source.CountVertices()) : nullptr;
+    if (!target) {
+      target = dest.CreateSurface(&source.brush);
+      if (candidates && dest.owns_surfaces) candidates->push_back(target);
+    }
+    Append(source.geometry(), target->Edit(Dirty::all));
+  }
+}
+
 }  // namespace
 
 void Mesh::AddMesh(Mesh* dest) {
-  // The copies keep the arrays as they are now, also where `dest` holds the same surfaces.
   std::vector<Surface> sources;
   sources.reserve(OwnSurfaces().size());
   for (const auto& surface : OwnSurfaces()) sources.push_back(*surface);
-  for (const Surface& source : sources) dest->MergeSurface(source);
+  Merge(sources, *dest);
 }
 
-void Mesh::MergeSurface(const Surface& source) { MergeInto(*this, OwnSurfaces(), source); }
-
 void Mesh::CollapseAnimMesh(Mesh* target) {
-  // A file may bring any number of brushes, so each surface is compared only with those that look like it.
-  std::map<Look, Surfaces> by_look;
-  for (const auto& surface : target->OwnSurfaces()) {
-    if (CanMerge(surface->brush)) by_look[LookOf(surface->brush)].push_back(surface);
-  }
-  Surfaces unmergeable;
+  std::vector<Surface> sources;
   ForEach(true, [&](Entity& entity) {
     auto* mesh = dynamic_cast<Mesh*>(&entity);
     if (!mesh) return;
     mesh->TransformMesh(mesh->mat);
-    for (const auto& source : mesh->OwnSurfaces()) {
-      Surfaces& alike = CanMerge(source->brush) ? by_look[LookOf(source->brush)] : unmergeable;
-      if (MergeInto(*target, alike, *source)) alike.push_back(target->surfaces.back());
-      unmergeable.clear();
-    }
+    for (const auto& surface : mesh->OwnSurfaces()) sources.push_back(*surface);
   });
+  Merge(sources, *target);
 }
 
 }  // namespace veltrim
