@@ -39,3 +39,12 @@ if(VELTRIM_SANITIZE)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(${sanitizers})
 endif()
+
+if(VELTRIM_SANITIZE AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  # A handle is one type in veltrim.h and another inside the library, so each callback would count as a wrong call.
+  add_compile_options(-fno-sanitize=function)
+endif()
+
+if(VELTRIM_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link -gline-tables-only)
+endif()

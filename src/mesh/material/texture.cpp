@@ -133,9 +133,9 @@ Texture::Upload::Upload(GLenum target, GLuint name) : target_(target) {
   glTexParameteri(target, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
 }
 
-void Texture::Upload::Rgba(GLenum image, int width, int height, const unsigned char* pixels) const {
-  if (target_ == GL_TEXTURE_CUBE_MAP) CompleteCube(width);
-  glTexImage2D(image, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+void Texture::Upload::Rgba(GLenum image, int columns, int rows, const unsigned char* pixels) const {
+  if (target_ == GL_TEXTURE_CUBE_MAP) CompleteCube(columns);
+  glTexImage2D(image, 0, GL_RGBA, columns, rows, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
 }  // namespace veltrim

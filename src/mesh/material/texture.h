@@ -83,7 +83,7 @@ class Texture : public WeakTarget, public HasUserdata<Texture> {
     Upload(GLenum target, GLuint name);
     ~Upload() { glBindTexture(target_, 0); }
     /// `image` is the target itself or one cube face; null pixels only make the storage.
-    void Rgba(GLenum image, int width, int height, const unsigned char* pixels) const;
+    void Rgba(GLenum image, int columns, int rows, const unsigned char* pixels) const;
 
    private:
     GLenum target_;
