@@ -1,0 +1,35 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+
+#include "plan.h"
+
+namespace bench {
+
+/// Collects the repetitions, and prints them as one Markdown table. Whatever else runs on the machine can
+/// only add to a time, so each case counts with its fastest repetition.
+class Table : public benchmark::BenchmarkReporter {
+ public:
+  /// The counter in which a steady case gives its allocations for each step.
+  static constexpr const char* kAllocations = "allocations";
+
+  Table(const Plan& plan, std::size_t bytes_per_pivot) : plan_(plan), bytes_per_pivot_(bytes_per_pivot) {}
+
+  bool ReportContext(const Context&) override { return true; }
+  void ReportRuns(const std::vector<Run>& runs) override;
+  void Finalize() override;
+
+ private:
+  /// Leaves out those of which a case was not run.
+  void PrintRatios(const std::vector<Ratio>& ratios, const char* unit) const;
+
+  const Plan& plan_;
+  std::size_t bytes_per_pivot_;
+  std::map<std::string, double> seconds_;
+  double most_allocations_ = 0;
+};
+
+}  // namespace bench

@@ -1,0 +1,140 @@
+#include <algorithm>
+#include <vector>
+
+#include "workloads/scenery.h"
+#include "workloads/workloads.h"
+
+namespace bench {
+namespace {
+
+constexpr float kHalfSide = 100, kHighest = 4;
+
+float HeightAt(float x, float z) {
+  return 3 * std::sin(0.11f * x) * std::cos(0.13f * z) + std::sin(0.5f * x + 0.4f * z);
+}
+
+/// The same hills, however many triangles they are cut into.
+class OnHills : public Workload {
+ protected:
+  explicit OnHills(int triangles) {
+    const int squares = std::ceil(std::sqrt(triangles / 2.0));
+    for (int row = 0; row <= squares; ++row) {
+      for (int column = 0; column <= squares; ++column) {
+        const float x = kHalfSide * (2.f * column / squares - 1), z = kHalfSide * (2.f * row / squares - 1);
+        const int corner = AddVertex(surface_, x, HeightAt(x, z), z, 0, 0, 0);
+        if (row == 0 || column == 0) continue;
+        const int before = corner - squares - 1;
+        AddTriangle(surface_, before - 1, corner - 1, corner);
+        AddTriangle(surface_, before - 1, corner, before);
+      }
+    }
+    EntityPickMode(hills_, 2);
+  }
+
+  /// Leaves the shape as it is, but makes the engine drop whatever it has derived from it.
+  void TouchShape() { VertexCoords(surface_, 0, -kHalfSide, HeightAt(-kHalfSide, -kHalfSide), -kHalfSide); }
+
+  Mesh* const hills_ = CreateMesh(nullptr);
+  Surface* const surface_ = CreateSurface(hills_, nullptr);
+};
+
+class Picking : public OnHills {
+ public:
+  Picking(int picks, int triangles) : OnHills(triangles), lines_(picks) {
+    // From above any point of the hills to below any other.
+    Dice dice;
+    const auto anywhere = [&] { return dice.Between(-0.95f * kHalfSide, 0.95f * kHalfSide); };
+    for (Line& line : lines_) line = {{anywhere(), 30, anywhere()}, {anywhere(), -2 * kHighest, anywhere()}};
+  }
+
+  void Step() override {
+    hits_ = 0;
+    for (const auto& [from, to] : lines_) {
+      hits_ +=
+          LinePick(from[0], from[1], from[2], to[0] - from[0], to[1] - from[1], to[2] - from[2], 0) == hills_;
+    }
+  }
+
+  void Check() override { Expect("hits", hits_, lines_.size()); }
+
+ private:
+  struct Line {
+    Triple from, to;
+  };
+
+  std::vector<Line> lines_;
+  int hits_ = 0;
+};
+
+/// The first pick after an edit builds the tree.
+class Building : public Picking {
+ public:
+  explicit Building(int triangles) : Picking(1, triangles) {}
+  void Prepare() override { TouchShape(); }
+};
+
+class Sliding : public OnHills {
+ public:
+  Sliding(int spheres, int triangles) : OnHills(triangles), movers_(spheres) {
+    constexpr int kMover = 1, kGround = 2, kPolygons = 2, kSlide = 2, kStepsToLand = 30;
+    CreateCamera(nullptr);
+    EntityType(hills_, kGround, false);
+    Collisions(kMover, kGround, kPolygons, kSlide);
+    Dice dice;
+    for (Entity*& mover : movers_) {
+      mover = CreatePivot(nullptr);
+      PositionEntity(mover, dice.Between(-70, 70), kHighest + 2 * kRadius, dice.Between(-70, 70), false);
+      EntityRadius(mover, kRadius, kRadius);
+      EntityType(mover, kMover, false);
+    }
+    Run(kStepsToLand);
+  }
+
+  /// A sweep starts where the last frame showed the mover.
+  void Prepare() override { RenderWorld(); }
+
+  /// Each is pulled down and pushed round a circle, so that it never settles in a hollow.
+  void Step() override {
+    heading_ += 0.05f;
+    const float x = 0.2f * std::cos(heading_), z = 0.2f * std::sin(heading_);
+    for (Entity* mover : movers_) TranslateEntity(mover, x, -0.5f, z, false);
+    UpdateWorld(1);
+  }
+
+  void Check() override {
+    const auto rests = [](Entity* mover) {
+      const float clearance = EntityY(mover, true) - HeightAt(EntityX(mover, true), EntityZ(mover, true));
+      return CountCollisions(mover) > 0 && clearance > 0.8f * kRadius && clearance < 1.5f * kRadius;
+    };
+    Expect("spheres on the ground", std::count_if(movers_.begin(), movers_.end(), rests), movers_.size());
+  }
+
+ private:
+  static constexpr float kRadius = 1;
+
+  std::vector<Entity*> movers_;
+  float heading_ = 0;
+};
+
+class Smoothing : public OnHills {
+ public:
+  explicit Smoothing(int triangles) : OnHills(triangles) {}
+
+  void Step() override { UpdateNormals(hills_); }
+
+  void Check() override {
+    int upward = 0;
+    for (int vertex = 0; vertex < CountVertices(surface_); ++vertex)
+      upward += VertexNY(surface_, vertex) > 0.5f;
+    Expect("normals that point up", upward, CountVertices(surface_));
+  }
+};
+
+}  // namespace
+
+Maker LinePicks(int picks, int triangles) { return MakerOf<Picking>(picks, triangles); }
+Maker TreeBuilding(int triangles) { return MakerOf<Building>(triangles); }
+Maker SlidingSpheres(int spheres, int triangles) { return MakerOf<Sliding>(spheres, triangles); }
+Maker NormalSmoothing(int triangles) { return MakerOf<Smoothing>(triangles); }
+
+}  // namespace bench
