@@ -3,6 +3,10 @@
 
 #include "headless_context.h"
 
+// AddressSanitizer guesses the bounds of the driver's thread-local storage from its address. Now and then it
+// guesses wrong, and the leak check crashes. Leaks are found just the same without the guess.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+
 namespace host {
 
 bool OpenHeadlessContext(int width, int height) {
