@@ -34,6 +34,17 @@ class StencilTest : public StageTest {
   std::vector<Mesh*> meshes;
 };
 
+TEST_F(StencilTest, AnAnimatedMeshMasksWithItsPose) {
+  Mesh* card = AddMask(0, 0, 1);
+  Bone* bone = CreateBone(card, card);
+  for (int vertex = 0; vertex < 4; ++vertex) SkinMesh(card, 1, vertex, 1, 1, 0, 0, 0, 0, 0, 0);
+  PositionEntity(bone, 1, 1, 0, 0);
+  Animate(card, 4, 1, 0, 0);
+  UpdateWorld(1);
+  StencilMode(stencil, 1, 1);
+  EXPECT_TRUE(HasQuarters(Masked(), {kBlue, kRed, kBlue, kBlue}));
+}
+
 TEST_F(StencilTest, ComparesTheCountWithTheOffset) {
   // The counts: 1 top left, 0 top right and bottom left, -1 bottom right.
   AddMask(-1, 0, 1);
