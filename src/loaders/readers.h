@@ -23,13 +23,4 @@ namespace loadX {
 Mesh* LoadX(const std::string& file, Entity* parent);
 }  // namespace loadX
 
-namespace load3ds {
-Mesh* Load3ds(const std::string& name, Entity* parent);
-}
-
-namespace loadX {
-/// A file with another header than that of version 0302 in text form gives a cube at the top level.
-Mesh* LoadX(const std::string& name, Entity* parent);
-}  // namespace loadX
-
 }  // namespace veltrim
