@@ -1,8 +1,10 @@
 #include <climits>
 
 #include "opengl.h"
+#include "support/model_files/3ds_files.h"
 #include "support/model_files/b3d_files.h"
 #include "support/model_files/md2_files.h"
+#include "support/model_files/x_files.h"
 #include "support/stage_fixture.h"
 
 namespace {
@@ -53,10 +55,15 @@ TEST_F(BadFiles, EveryTruncationLoadsOrFailsCleanly) {
   const std::pair<const char*, std::string> whole_files[] = {
       {"model.b3d", b3d::SkinnedModel(2, 4, 2)},
       {"model.md2", md2::RipplingModel(4, 2)},
+      {"model.3ds", three_ds::SheetModel(1, 1, 2)},
+      {"model.x", x::SheetModel(1, 1, 2)},
   };
   for (const auto& [name, bytes] : whole_files) {
     EXPECT_TRUE(LoadAndUse(name, bytes)) << name;
-    for (std::size_t length = 0; length < bytes.size(); ++length) LoadAndUse(name, bytes.substr(0, length));
+    for (std::size_t length = 0; length < bytes.size(); ++length) {
+      const std::string cut = bytes.substr(0, length);
+      LoadAndUse(name, name == std::string_view("model.3ds") ? three_ds::WithTrueSize(cut) : cut);
+    }
   }
 }
 
