@@ -32,7 +32,7 @@ constexpr const char* kCombine = R"(
   varying vec2 at;
   void main() {
     vec3 lit = 1.0 - (1.0 - texture2D(picture, at).rgb) * (1.0 - 0.6 * texture2D(glow, at).rgb);
-    gl_FragColor = vec4(lit * (1.0 - 0.6 * dot(at - 0.5, at - 0.5)), 1);
+    gl_FragColor = vec4(lit * (1.0 - 0.4 * dot(at - 0.5, at - 0.5)), 1);
   })";
 
 constexpr int kAcross = 0, kDown = 1, kToScreen = 2, kPassCount = 3;

@@ -90,6 +90,8 @@ Animation BuildBrazier(Entity* stand) {
   RotateMesh(bowl, 180, 0, 0);
   FitMesh(bowl, -0.65f, kRimHeight - 0.55f, -0.65f, 1.3f, 0.55f, 1.3f, 0);
   for (Mesh* iron : {foot, bowl}) Tint(iron, {0.22f, 0.17f, 0.15f});
+  CastShadow(foot);
+  CastShadow(bowl);
 
   Pivot* hearth = CreatePivot(stand);
   PositionEntity(hearth, 0, kRimHeight + 0.15f, 0, 0);

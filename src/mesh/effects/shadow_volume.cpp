@@ -8,7 +8,11 @@
 namespace veltrim {
 
 void ShadowVolume::Init(const Mesh& shape) {
+  std::size_t count = 0;
+  for (const auto& surface : shape.OwnSurfaces()) count += surface->CountTriangles();
   std::vector<std::array<Vector, 3>> triangles;
+  triangles.reserve(count);
+  shadow_tris_.reserve(count);
   for (std::size_t surface = 0; surface < shape.OwnSurfaces().size(); ++surface) {
     const Geometry& geometry = shape.surfaces[surface]->geometry();
     geometry.ForEachTriangle([&](int, const Corners& at) {
