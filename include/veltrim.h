@@ -777,12 +777,34 @@ VELTRIM_API int PickedTriangle(void);
 
 /* ==== Mesh booleans ==== */
 
+/* A new top-level mesh made from two closed, outward-facing meshes as they stand in the world; neither is
+ * changed. Its vertices are in world coordinates, and the host frees it with FreeEntity.
+ *   method    0 mesh_a minus mesh_b, 1 their union, 2 their intersection.
+ * The result has the surface brushes of both and texture coordinate set 0, but no entity brush and no vertex
+ * colours. Each triangle has three vertices of its own with a flat normal; UpdateNormals smooths them. A
+ * surface that fills up goes on in a further one.
+ *
+ * Triangles and pieces thinner than 0.01 world units are left out, so scale small or finely divided meshes up
+ * first and the result down again. Where faces of both lie in one plane and face the same way, only a union
+ * keeps them: let a cutter stick out. The call is meant for loading or editing time. Its work is limited in
+ * proportion to the meshes' size, so meshes that cross each other nearly everywhere get a rough result. */
 VELTRIM_API Mesh* MeshCSG(Mesh* mesh_a, Mesh* mesh_b, int method);
 
 /* ==== Constraints and rigid bodies ==== */
 
+/* Both kinds act in each UpdateWorld in the order of their creation, constraints first. They write only world
+ * matrices: read the result with the global forms of EntityX, EntityY and EntityZ or with EntityMatrix. It
+ * lasts until the entity or an ancestor is next moved, turned or scaled. They do nothing once one of their
+ * entities is freed, and stay valid, also through ClearWorld, until the host frees them. */
+
+/* Moves both entities by the same amount towards being `length` world units apart. One update all but
+ * removes a small error, and part of a large one. Their children stay where they are. Entities in the very
+ * same place are not moved. */
 VELTRIM_API Constraint* CreateConstraint(Entity* ent1, Entity* ent2, float length);
 VELTRIM_API void FreeConstraint(Constraint* constraint);
+
+/* Puts body, with its children, at p1, and makes its x, y and z axes reach from there to p2, p3 and p4: the
+ * three distances become its scale. The points are usually pivots held together by constraints. */
 VELTRIM_API RigidBody* CreateRigidBody(Entity* body, Entity* p1, Entity* p2, Entity* p3, Entity* p4);
 VELTRIM_API void FreeRigidBody(RigidBody* body);
 

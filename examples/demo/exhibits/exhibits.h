@@ -12,6 +12,7 @@ using Animation = std::function<void(float seconds)>;
 /// Each builds its exhibit under `stand`, whose origin is the middle of the plinth's top.
 Animation BuildBanner(Entity* stand);
 Animation BuildBrazier(Entity* stand);
+Animation BuildBowl(Entity* stand);
 Animation BuildCrates(Entity* stand);
 Animation BuildGlass(Entity* stand);
 Animation BuildGlobe(Entity* stand);

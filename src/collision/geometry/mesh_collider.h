@@ -46,6 +46,13 @@ class MeshCollider {
     return !nodes_.empty() && AnyTriangleBelow(nodes_.front(), region, placement, test);
   }
 
+  /// Calls `test` with the `index` of each triangle whose box `select` takes, until it returns true. `select`
+  /// gives one bit for each of FourBoxes; it must take every box around one that it takes, and none with NaN.
+  template <class Select, class Test>
+  bool AnySelected(const Select& select, const Test& test) const {
+    return !nodes_.empty() && AnySelectedBelow(nodes_.front(), select, test);
+  }
+
   const Box& bounds() const { return bounds_; }
 
  private:
@@ -83,6 +90,22 @@ class MeshCollider {
       const std::uint32_t child = node.first + lane;
       if (node.has_leaves ? any_in_leaf(leaves_[child])
                           : AnyTriangleBelow(nodes_[child], region, placement, test))
+        return true;
+    }
+    return false;
+  }
+
+  template <class Select, class Test>
+  bool AnySelectedBelow(const Node& node, const Select& select, const Test& test) const {
+    const auto any_in_leaf = [&](const Leaf& leaf) {
+      for (int lane : Lanes{select(leaf.triangles.Boxes())}) {
+        if (test(labels_[leaf.ranks[lane]].index)) return true;
+      }
+      return false;
+    };
+    for (int lane : Lanes{select(node.boxes) & node.used_lanes}) {
+      const std::uint32_t child = node.first + lane;
+      if (node.has_leaves ? any_in_leaf(leaves_[child]) : AnySelectedBelow(nodes_[child], select, test))
         return true;
     }
     return false;

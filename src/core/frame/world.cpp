@@ -1,5 +1,7 @@
 #include "collision/world/collision_update.h"
+#include "collision/world/constraint.h"
 #include "collision/world/pick.h"
+#include "collision/world/rigid_body.h"
 #include "core/gl/draw_scope.h"
 #include "core/scene/action.h"
 #include "core/scene/camera.h"
@@ -38,6 +40,8 @@ void Global::UpdateWorld(float speed) {
   ParticleEmitter::UpdateAll();
   Action::Update();
   for (Entity* entity : Entity::animate_list) UpdateEntityAnim(*entity);
+  Constraint::Update();
+  RigidBody::Update();
   UpdateCollisions();
   PostUpdateCB();
 }

@@ -139,6 +139,10 @@ class Mesh : public Entity, public HasUserdata<Mesh> {
     }
   }
 
+  // ---- Booleans (collision/world/csg.cpp)
+
+  Mesh* MeshCSG(Mesh* other, int method);
+
   // ---- Primitives (primitives.cpp, round_primitives.cpp). Segments outside 3..100 give null.
 
   static Mesh* CreateQuad(Entity* parent);

@@ -1,0 +1,85 @@
+// The ray test is from Möller and Trumbore, "Fast, Minimum Storage Ray/Triangle Intersection" (1997).
+
+#include "collision/world/csg_solid.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "collision/geometry/local_path.h"
+
+namespace veltrim::CSG {
+namespace {
+
+/// A face is missed when twice its area, as the ray sees it, is less than this.
+constexpr float kLeastSeenArea = 0.00001f;
+
+struct Crossing {
+  float distance;  ///< Negative behind the ray's origin.
+  bool from_front;
+};
+
+std::optional<Crossing> Ray_Intersect_Triangle(const Line& ray, const TriangleCorners& face) {
+  // Rounding must not let a ray slip through between two faces.
+  constexpr float kOverlap = 1e-5f;
+  const Vector edge1 = face[1] - face[0], edge2 = face[2] - face[0], offset = ray.origin - face[0];
+  const Vector across = ray.dir.Cross(edge2), along = offset.Cross(edge1);
+  const float seen_area = edge1.Dot(across);
+  if (!(std::abs(seen_area) >= kLeastSeenArea)) return std::nullopt;
+
+  const float u = offset.Dot(across) / seen_area, v = ray.dir.Dot(along) / seen_area;
+  if (!(u >= -kOverlap && v >= -kOverlap && u + v <= 1 + kOverlap)) return std::nullopt;
+  return Crossing{edge2.Dot(along) / seen_area, seen_area > 0};
+}
+
+bool CanBeHit(const TriangleCorners& face) {
+  const float area = AreaNormal(face).Length();
+  return area >= kLeastSeenArea && std::isfinite(area);
+}
+
+}  // namespace
+
+Solid::Solid(const std::vector<TriangleCorners>& faces) {
+  MeshInfo info;
+  for (const TriangleCorners& face : faces) {
+    if (!CanBeHit(face)) continue;
+    info.AddTriangle(face[0], face[1], face[2], 0, static_cast<int>(faces_.size()));
+    faces_.push_back(face);
+  }
+  tree_.Rebuild(info);
+}
+
+Side Solid::SideOf(const CSGTriangle& piece, Effort& effort) const {
+  constexpr float kCoplanarWithin = 0.001f;
+  if (faces_.empty() || effort.IsSpent()) return Side::kOutside;
+
+  const auto [a, b, c] = piece.Positions();
+  // The centre of a piece that lies in a face is as often rounded to just behind it as to just before.
+  const float slack = RoundingOf({a, b, c});
+  const auto [front, back] = Ray_Intersect_Mesh_Max({(a + b + c) / 3, -piece.normal}, slack, effort);
+  if (front > back) return Side::kInside;
+  return front < std::max(kCoplanarWithin, slack) ? Side::kCoplanar : Side::kOutside;
+}
+
+Solid::Distances Solid::Ray_Intersect_Mesh_Max(const Line& ray, float slack, Effort& effort) const {
+  const Box& bounds = tree_.bounds();
+  const float length = (bounds.Centre() - ray.origin).Length() + bounds.Size().Length();
+  const LocalPath path({ray.origin, ray.dir * length}, slack, {});
+
+  Distances nearest;
+  const auto on_path = [&](const FourBoxes& boxes) {
+    Float4 enter;
+    return path.Enters(boxes, std::min({nearest.front, nearest.back, length}) / length, enter);
+  };
+  tree_.AnySelected(on_path, [&](int index) {
+    effort.Spend(1);
+    const auto crossing = Ray_Intersect_Triangle(ray, faces_[index]);
+    if (crossing && crossing->distance >= -slack) {
+      float& distance = crossing->from_front ? nearest.front : nearest.back;
+      distance = std::min(distance, std::abs(crossing->distance));
+    }
+    return false;
+  });
+  return nearest;
+}
+
+}  // namespace veltrim::CSG
