@@ -14,10 +14,10 @@ const struct {
   Animation (*build)(Entity* stand);
   float x, z, plinth_radius;
 } kExhibits[] = {
-    {BuildKnot, 0, 0, 2.6f},         {BuildCrates, -7, -1, 2.2f}, {BuildGlass, 7, -1, 2.2f},
-    {BuildBanner, -8, 8, 0.9f},      {BuildGlobe, 6.5f, 8, 1.5f}, {BuildTentacle, -3.6f, 7, 1.1f},
-    {BuildTree, -14.5f, 11, 1.5f},   {BuildLava, 13, 9, 2.2f},    {BuildPyramid, 3.3f, -7, 0.7f},
-    {BuildBrazier, -3.3f, -7, 0.7f}, {BuildBowl, 0, -6.2f, 1.8f},
+    {BuildKnot, 0, 0, 2.6f},          {BuildCrates, -7, -1, 2.2f}, {BuildGlass, 7, -1, 2.2f},
+    {BuildBanner, -8, 8, 0.9f},       {BuildGlobe, 6.5f, 8, 1.5f}, {BuildTentacle, -3.6f, 7, 1.1f},
+    {BuildTree, -14.5f, 11, 1.5f},    {BuildLava, 13, 9, 2.2f},    {BuildPyramid, 3.3f, -7, 0.7f},
+    {BuildBrazier, -3.3f, -10, 0.7f}, {BuildBowl, 0, -6.2f, 1.8f},
 };
 
 Camera* CreateView(Entity* boom) {

@@ -33,7 +33,7 @@ std::uint8_t Byte(float value) {
   return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f);
 }
 
-/// The engine takes images from files, so the picture goes through a temporary one.
+/// Materials and heightmaps come only from files, so the picture goes through a temporary one.
 template <class Load>
 auto LoadPainted(int width, int height, const std::function<Color(float, float)>& paint, const Load& load) {
   host::Picture picture(width, height);

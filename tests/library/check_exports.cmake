@@ -30,6 +30,6 @@ endif()
 
 set(missing ${declared})
 list(REMOVE_ITEM missing ${exported})
-if(missing AND REQUIRE_EVERY_COMMAND)
+if(missing)
   message(SEND_ERROR "Declared but not exported: ${missing}")
 endif()
