@@ -1,7 +1,7 @@
 #pragma once
 
 #include "collision/geometry/box.h"
-#include "collision/geometry/frustum.h"
+#include "collision/geometry/shapes.h"
 #include "collision/geometry/vector.h"
 
 namespace veltrim {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "collision/geometry/collision.h"
-#include "collision/geometry/frustum.h"
+#include "collision/geometry/shapes.h"
 #include "collision/geometry/transform.h"
 
 namespace veltrim {

@@ -1,22 +1,9 @@
 #pragma once
 
-#include "collision/geometry/vector.h"
+#include "collision/geometry/shapes.h"
 #include "core/base/matrix.h"
 
 namespace veltrim {
-
-struct Sphere {
-  Vector centre;
-  float radius = 0;
-};
-
-struct Plane {
-  Vector normal;
-  float offset = 0;
-
-  /// Positive on the side that the normal points to.
-  float DistanceTo(const Vector& point) const { return normal.Dot(point) + offset; }
-};
 
 /// What a camera sees, in GL world space.
 struct Frustum {

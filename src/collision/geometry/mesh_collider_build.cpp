@@ -1,7 +1,6 @@
 // Triangles are halved at the median of their centres, across the longest side of their box, down to groups
-// of
-// 16. The order that this leaves them in decides ties between hits, so it is defined to the last triangle: it
-// is what a stable sort before every halving would give.
+// of sixteen. The order that this leaves them in decides ties between hits, so it is defined to the last
+// triangle: it is what a stable sort before every halving would give.
 
 #include <algorithm>
 #include <array>

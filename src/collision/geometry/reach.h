@@ -5,15 +5,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "collision/geometry/frustum.h"
+#include "collision/geometry/shapes.h"
 #include "collision/geometry/vector.h"
 
 namespace veltrim {
 
+/// What the rounding errors of arithmetic on `v` grow with.
+inline float AbsoluteSum(const Vector& v) { return std::abs(v.x) + std::abs(v.y) + std::abs(v.z); }
+
 /// More than the rounding errors of a sweep near `place`.
 inline float RoundingMargin(const Line& line, const Vector& place) {
-  const auto size = [](const Vector& v) { return std::abs(v.x) + std::abs(v.y) + std::abs(v.z); };
-  return 4e-6f * (1 + size(line.origin) + size(line.dir) + size(place));
+  return 4e-6f * (1 + AbsoluteSum(line.origin) + AbsoluteSum(line.dir) + AbsoluteSum(place));
 }
 
 /// Whether a sphere of `radius` on the line may touch `target` at a time from `earliest` to `latest`.
