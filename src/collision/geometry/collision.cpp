@@ -1,6 +1,9 @@
 #include "collision/geometry/collision.h"
 
 #include <cmath>
+#include <limits>
+
+#include "collision/geometry/reach.h"
 
 // Comparisons are written so that NaN, which a degenerate shape leaves in its normal, fails them.
 
@@ -42,6 +45,13 @@ bool edgeCollide(const Vector& p0, const Vector& p1, const Vector& n, const Vect
   return col->update(line, t, (ne * centre.x + along * centre.y + n * centre.z).Normalized());
 }
 
+/// How far outside an edge a ray still hits. Without it, one that is aimed at the edge between two faces can
+/// be rounded out of both; a sphere has the edge's cylinder for that.
+float SeamWidth(const Vector& ray_origin, const Vector& from, const Vector& to) {
+  return 2 * std::numeric_limits<float>::epsilon() *
+         (1 + AbsoluteSum(ray_origin) + AbsoluteSum(from) + AbsoluteSum(to));
+}
+
 /// The front of a flat convex polygon, with its edges and corners.
 template <int kCorners>
 bool FaceCollide(const Vector (&corners)[kCorners], const Line& line, Collision* col, float radius) {
@@ -55,8 +65,9 @@ bool FaceCollide(const Vector (&corners)[kCorners], const Line& line, Collision*
   Plane edges[kCorners];
   bool inside = true;
   for (int i = 0; i < kCorners; ++i) {
-    edges[i] = EdgePlane(corners[i], corners[(i + 1) % kCorners], n);
-    inside &= edges[i].DistanceTo(centre) >= 0;
+    const Vector &from = corners[i], &to = corners[(i + 1) % kCorners];
+    edges[i] = EdgePlane(from, to, n);
+    inside &= edges[i].DistanceTo(centre) >= (radius > 0 ? 0 : -SeamWidth(line.origin, from, to));
   }
   if (inside) return col->update(line, t, n);
   if (!(radius > 0)) return false;

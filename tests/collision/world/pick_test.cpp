@@ -110,6 +110,22 @@ TEST_F(PickTest, AgreesWithTryingEveryTriangleOfALargeMesh) {
   EXPECT_EQ(AllocationsDuring([&] { EXPECT_EQ(LinePick(0, 30, 0, 9, -60, 9, 2), mesh); }), 0u);
 }
 
+TEST_F(PickTest, ARayDoesNotSlipBetweenTwoTriangles) {
+  Mesh* ball = CreateSphere(8, nullptr);
+  EntityPickMode(ball, kPolygons);
+  for (int step = -20; step <= 20; ++step)
+    EXPECT_EQ(LinePick(0, step / 25.f, -10, 0, 0, 20, 0), ball) << "along a meridian, at " << step;
+  FreeEntity(ball);
+
+  Mesh* cube = Cube(kPolygons, 3);
+  for (int roll = 0; roll < 360; roll += 7) {
+    RotateEntity(cube, 0, 0, roll, 0);
+    EXPECT_EQ(PickAlongZ(), cube) << "on a face's diagonal, at " << roll;
+  }
+  RotateEntity(cube, 0, 0, 0, 0);
+  EXPECT_EQ(LinePick(0.9881f, 0, -10, 0.02f, 0, 20, 0), nullptr) << "just past the outline";
+}
+
 TEST_F(PickTest, TheNearestWinsAndOnlyTrianglesReportASurface) {
   Mesh* farther = Cube(kPolygons, 5);
   ASSERT_EQ(LinePick(0.5f, 9, 5, 0, -9, 0, 0), farther);
