@@ -67,6 +67,15 @@ TEST_F(Md2, PlaysItsFramesInsideBoundsThatCoverThemAll) {
   EXPECT_EQ(CountPixels(Render(), kWhite), 0);
 }
 
+TEST_F(Md2, IsHitInItsFirstFrameWhicheverItShows) {
+  Mesh* mesh = Load(File(MovingSquare(4)));
+  EntityPickMode(mesh, 2);
+  SetAnimTime(mesh, 2, 0);
+  EXPECT_EQ(LinePick(4.5f, 0, -5, 0, 0, 10, 0), nullptr);
+  EXPECT_EQ(LinePick(0.5f, 0, -5, 0, 0, 10, 0), mesh);
+  EXPECT_EQ(PickedSurface(), GetSurface(mesh, 1));
+}
+
 TEST_F(Md2, LoadMeshGivesTheFirstFrameAsAnOrdinaryMesh) {
   Mesh* mesh = Load(File(MovingSquare(4)), LoadMesh);
   EXPECT_EQ(CountSurfaces(mesh), 1);
