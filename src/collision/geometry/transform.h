@@ -72,6 +72,12 @@ inline void SetBasis(Matrix& m, const MMatrix& basis) {
   SetColumn(m, 2, basis.k);
 }
 
+/// The length of the longest axis.
+inline float LargestScale(const Matrix& m) {
+  const MMatrix axes = Basis(m);
+  return std::sqrt(std::max({axes.i.LengthSquared(), axes.j.LengthSquared(), axes.k.LengthSquared()}));
+}
+
 inline Vector TransformDirection(const Matrix& m, const Vector& v) { return Basis(m) * v; }
 inline Vector TransformPoint(const Matrix& m, const Vector& p) { return Basis(m) * p + Translation(m); }
 

@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "core/base/mix.h"
+
 namespace veltrim {
 
 HeightGrid::HeightGrid(int size) : size_(size) {
@@ -24,13 +26,12 @@ float HeightGrid::Interpolated(const GridPlace& at) const {
     const int cell = std::min(static_cast<int>(on_grid), size_ - 1);
     return Step{cell, on_grid - cell};
   };
-  const auto mix = [](float from, float to, float fraction) { return from + (to - from) * fraction; };
 
   const Step row = locate(at.row), column = locate(at.column);
   const auto along_row = [&](int r) {
-    return mix(At(r, column.cell), At(r, column.cell + 1), column.fraction);
+    return Mix(At(r, column.cell), At(r, column.cell + 1), column.fraction);
   };
-  return mix(along_row(row.cell), along_row(row.cell + 1), row.fraction);
+  return Mix(along_row(row.cell), along_row(row.cell + 1), row.fraction);
 }
 
 HeightRange HeightGrid::RangeUnder(const GridPlace& a, const GridPlace& b, const GridPlace& c) const {

@@ -60,10 +60,8 @@ void OcTree::OctreeBlock(Mesh* mesh, int level, const Vector& point, float near_
 }
 
 float OcTree::RootRadius() const {
-  const MMatrix axes = Basis(mat);
   const Vector& half = root_node.half_size;
-  return std::sqrt(3.f) * std::max({half.x, half.y, half.z}) *
-         std::max({axes.i.Length(), axes.j.Length(), axes.k.Length()});
+  return std::sqrt(3.f) * std::max({half.x, half.y, half.z}) * LargestScale(mat);
 }
 
 void OcTree::Enlist(Camera& camera) {
@@ -101,6 +99,11 @@ void OcTree::EnlistBlock(const OcTreeChild& node, Mesh& block, Camera& camera) {
 
 void OcTree::BlockInstance::Render() {
   if (mesh) mesh->RenderAt(world, order);
+}
+
+void OcTree::NoteSweep(const CollisionInfo& info, const Transform& placement) {
+  ColliderBuilder never_built(info, placement);
+  TreeCheck(never_built);
 }
 
 void OcTree::TreeCheck(ColliderBuilder& collider) {

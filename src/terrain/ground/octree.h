@@ -23,9 +23,7 @@ class OcTree : public Terrain, public HasUserdata<OcTree> {
 
   void Enlist(Camera& camera) override;
   /// The level meshes within reach are solid however the octree itself is tested.
-  void NoteSweep(const CollisionInfo& info, const Transform& placement) override {
-    CollisionTree(info, placement);
-  }
+  void NoteSweep(const CollisionInfo& info, const Transform& placement) override;
 
   OcTreeChild root_node;
 

@@ -27,17 +27,12 @@ const Matrix* TurnFor(int view_mode) {
   }
 }
 
-float LongestAxis(const Matrix& matrix) {
-  const MMatrix axes = Basis(matrix);
-  return std::sqrt(std::max({axes.i.LengthSquared(), axes.j.LengthSquared(), axes.k.LengthSquared()}));
-}
-
 void AllowForCameraScales() {
   // Powers of two, and a margin for rounding, keep the allowance still while cameras turn and grow.
   constexpr float kMargin = 1.001f;
   float allowance = 1;
   for (const Camera* camera : Camera::cam_list) {
-    while (allowance * kMargin < LongestAxis(camera->mat)) allowance *= 2;
+    while (allowance * kMargin < LargestScale(camera->mat)) allowance *= 2;
   }
   if (allowance != camera_scale_allowance) SceneWalk::Invalidate();
   camera_scale_allowance = allowance;
@@ -87,7 +82,7 @@ Sphere Sprite::BoundingSphere() {
 
   const Sphere quad = QuadSphere();
   const Vector centre = TransformPoint(Shaped({}), quad.centre);
-  if (!TurnFor(view_mode)) return {TransformPoint(mat, centre), quad.radius * LongestAxis(mat)};
+  if (!TurnFor(view_mode)) return {TransformPoint(mat, centre), quad.radius * LargestScale(mat)};
   // Wide enough for every way that a camera may turn the quad about the sprite's position.
   return {Translation(mat), centre.Length() + quad.radius};
 }

@@ -1,6 +1,7 @@
 #include "terrain/volume/field.h"
 
 #include "collision/geometry/transform.h"
+#include "core/base/mix.h"
 #include "core/base/truncate.h"
 
 namespace veltrim {
@@ -27,10 +28,9 @@ float ArraysField::Evaluate(const Vector& point) const {
   const int i = TruncateToInt(local.x), j = TruncateToInt(local.y), k = TruncateToInt(local.z);
   if (i < 0 || i >= array_.width || j < 0 || j >= array_.height || k < 0 || k >= array_.depth) return 0;
 
-  const auto mix = [](float from, float to, float amount) { return from + (to - from) * amount; };
-  const auto along_x = [&](int y, int z) { return mix(Sample(i, y, z), Sample(i + 1, y, z), local.x - i); };
-  const auto along_y = [&](int z) { return mix(along_x(j, z), along_x(j + 1, z), local.y - j); };
-  return mix(along_y(k), along_y(k + 1), local.z - k);
+  const auto along_x = [&](int y, int z) { return Mix(Sample(i, y, z), Sample(i + 1, y, z), local.x - i); };
+  const auto along_y = [&](int z) { return Mix(along_x(j, z), along_x(j + 1, z), local.y - j); };
+  return Mix(along_y(k), along_y(k + 1), local.z - k);
 }
 
 }  // namespace veltrim
