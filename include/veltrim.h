@@ -685,7 +685,8 @@ VELTRIM_API void SetAnimKey(Entity* ent, float frame, int pos_key, int rot_key, 
 /* Makes entities of src_type collide with those of dest_type (1..99), or changes the rule for that pair.
  * UpdateWorld takes the rules in the order they were made. It sweeps each source, as an upright ellipsoid,
  * from where it stood at the last RenderWorld to where it is now, and leaves it 0.001 clear of what it
- * hits. Hidden entities neither move nor block. A move that is stopped ten times returns to its start.
+ * hits. Hidden entities neither move nor block, and nothing hits an entity with a scale of 0 on any axis.
+ * A move that is stopped ten times returns to its start.
  *   method    1 the destination is a sphere (EntityRadius); 2 the fronts of its triangles, if it is a mesh
  *             or a terrain; 3 a box (EntityBox). An animated mesh is hit in its rest pose or first frame.
  *   response  1 stop; 2 slide; 3 slide no farther than the move went horizontally, so that gravity alone

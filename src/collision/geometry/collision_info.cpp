@@ -23,6 +23,10 @@ Vector DropOntoCrease(const Plane& plane, const Plane& other, const Vector& poin
   return on_crease + along * ((point - on_crease).Dot(along) / along.LengthSquared());
 }
 
+bool HasZeroScale(const MMatrix& basis) {
+  return basis.i == Vector{} || basis.j == Vector{} || basis.k == Vector{};
+}
+
 /// The box turns with the placement but does not take its scale.
 bool TurnedBoxCollide(const Line& line, float radius, const Transform& placement, const Box& box,
                       Collision* col) {
@@ -47,7 +51,8 @@ bool hitTest(const Line& line, float radius, const Transform& placement, const M
   switch (method) {
     case CollisionMethod::kPolygons: return tree && tree->collide(line, radius, placement, col);
     case CollisionMethod::kSphere:
-      hit = col->sphereCollide(line, radius, placement.pos, info.dest_radius);
+      hit =
+          !HasZeroScale(placement.basis) && col->sphereCollide(line, radius, placement.pos, info.dest_radius);
       break;
     case CollisionMethod::kBox: hit = TurnedBoxCollide(line, radius, placement, info.dest_box, col); break;
   }

@@ -232,6 +232,12 @@ TEST_F(CollisionTest, DegenerateDestinationsAreNotHit) {
     EXPECT_TRUE(IsAt(mover, 0, -5, 0)) << method;
   }
 
+  FreeEntity(sliver);
+  Collisions(kMover, kWall, kSphere, kSlide);
+  Entity* mover = Mover(0, 5, 0);
+  Move(mover, 0, -10, 0);
+  EXPECT_TRUE(IsAt(mover, 0, -5, 0));
+
   Collisions(kOther, kOther, kSphere, kSlide);
   Entity* twin = Put(CreatePivot(nullptr), kOther, 1, 2, 3);
   Put(CreatePivot(nullptr), kOther, 1, 2, 3);
