@@ -52,6 +52,7 @@ void AddGrowths(Plan& plan) {
   add("loading them from a B3D file", kLinear, "b3d", 3000, B3dLoading);
   add("loading them from a 3DS file", kLinear, "3ds", 15, [](int rows) { return ThreeDsLoading(100, rows); });
   add("loading them from an .x file", kLinear, "x", 15, [](int rows) { return XLoading(100, rows); });
+  add("`CreateShadow` on them", kLinear, "shadow", 3000, ShadowCreation);
   add("`UpdateNormals` on them", kLinear, "normals", 3000, NormalSmoothing);
 }
 

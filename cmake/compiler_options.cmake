@@ -36,7 +36,7 @@ endif()
 if(VELTRIM_SANITIZE)
   set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
   add_compile_options(${sanitizers} -O1 -fno-omit-frame-pointer)
-  add_compile_definitions(_GLIBCXX_ASSERTIONS)
+  add_compile_definitions(_GLIBCXX_ASSERTIONS VELTRIM_SANITIZE)
   add_link_options(${sanitizers})
 endif()
 

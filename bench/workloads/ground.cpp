@@ -130,11 +130,24 @@ class Smoothing : public OnHills {
   }
 };
 
+class Shadowing : public OnHills {
+ public:
+  explicit Shadowing(int triangles) : OnHills(triangles) {}
+
+  void Prepare() override { shadow_.reset(); }
+  void Step() override { shadow_.reset(CreateShadow(hills_, false, nullptr)); }
+  void Check() override { Expect("shadows", shadow_ != nullptr, 1); }
+
+ private:
+  std::unique_ptr<ShadowObject, void (*)(ShadowObject*)> shadow_{nullptr, FreeShadow};
+};
+
 }  // namespace
 
 Maker LinePicks(int picks, int triangles) { return MakerOf<Picking>(picks, triangles); }
 Maker TreeBuilding(int triangles) { return MakerOf<Building>(triangles); }
 Maker SlidingSpheres(int spheres, int triangles) { return MakerOf<Sliding>(spheres, triangles); }
 Maker NormalSmoothing(int triangles) { return MakerOf<Smoothing>(triangles); }
+Maker ShadowCreation(int triangles) { return MakerOf<Shadowing>(triangles); }
 
 }  // namespace bench

@@ -27,6 +27,7 @@ Maker LinePicks(int picks, int triangles);
 Maker TreeBuilding(int triangles);
 Maker SlidingSpheres(int spheres, int triangles);
 Maker NormalSmoothing(int triangles);
+Maker ShadowCreation(int triangles);
 
 // ---- Model files (loading.cpp)
 

@@ -95,7 +95,11 @@ void UpdateCollisions() {
 
 void clearCollisions() {
   for (const CollisionPair& rule : CollisionPair::cp_list) {
-    for (Entity* mover : rule.Sources()) mover->impacts.clear();
+    for (Entity* mover : rule.Sources()) {
+      mover->impacts.clear();
+      // Or the list would grow in whichever frame first meets a tighter corner.
+      mover->impacts.reserve(CollisionInfo::kMaxHits);
+    }
   }
 }
 

@@ -62,6 +62,7 @@ void Global::ClearWorld(bool entities, bool textures) {
     Pick::ent_list.Clear();
     SpriteBatch::ReleaseAll();
     ClearCollisions();
+    Recycled::ReleaseSpares();
   }
   if (textures) {
     while (Texture* texture = Texture::tex_list.front()) texture->FreeTexture();

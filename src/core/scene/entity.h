@@ -10,6 +10,7 @@
 #include "collision/geometry/transform.h"
 #include "core/base/list.h"
 #include "core/base/matrix.h"
+#include "core/base/recycled.h"
 #include "core/base/weak_ref.h"
 #include "core/scene/collision_impact.h"
 #include "core/scene/drawable.h"
@@ -41,7 +42,7 @@ template <class Kind>
 using Owned = std::unique_ptr<Kind, FreeEntityOnExit>;
 
 /// A node of the scene. Vectors are in command space and matrices in GL space, where z is negated.
-class Entity : public Drawable, public WeakTarget {
+class Entity : public Drawable, public WeakTarget, public Recycled {
  public:
   static inline StaticList<Entity> entity_list;
   static inline StaticList<Entity> animate_list;
@@ -112,7 +113,7 @@ class Entity : public Drawable, public WeakTarget {
 
   void HideEntity() { SetHide(true); }
   void ShowEntity() { SetHide(false); }
-  /// Lifts the entity's own flag for Hidden, but not for the scene walk, which need not be rebuilt. It lasts
+  /// Lifts the entity's own flag for Hidden, but not for the scene walk, which need not be told. It lasts
   /// until the flag is next set.
   void ShowToCollisions(bool shown) { shown_to_collisions_ = shown; }
   /// The entity's own flag.
@@ -132,7 +133,7 @@ class Entity : public Drawable, public WeakTarget {
   static void UpdateChildren(Entity* entity);
   /// Must follow a direct write to `mat`, and any other change to what DrawnSphere answers.
   void NoteMoved() {
-    if (walk_place.IsCurrent()) SceneWalk::NoteMoved(*this);
+    if (walk_place.current) SceneWalk::NoteMoved(*this);
   }
   /// Makes the present place the start of the next collision sweep.
   void RecordSweepStart();

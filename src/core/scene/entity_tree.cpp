@@ -22,7 +22,7 @@ void Entity::JoinParent(Entity* new_parent) {
   Entity& holder = *Pivot::OrRoot(parent);
   holder.child_list.PushBack(this, sibling_link_);
   ++holder.child_count_;
-  SceneWalk::Invalidate();
+  SceneWalk::NoteChildOf(holder);
 }
 
 void Entity::LeaveParent() {
@@ -30,7 +30,7 @@ void Entity::LeaveParent() {
     Entity& holder = *Pivot::OrRoot(parent);
     --holder.child_count_;
     holder.cursor_number_ = 0;
-    SceneWalk::Invalidate();
+    SceneWalk::Remove(*this);
   }
   sibling_link_.Unlink();
   detached_ = false;
@@ -101,7 +101,7 @@ void Entity::UpdateAllEntities(void (*visit)(Entity*, Entity*), Entity* argument
 }
 
 void Entity::SetHide(bool hidden) {
-  if (hide_ != hidden) SceneWalk::Invalidate();
+  if (hide_ != hidden) ForEach(true, [](Entity& entity) { entity.NoteMoved(); });
   hide_ = hidden;
   shown_to_collisions_ = false;
 }

@@ -1,8 +1,21 @@
 #include "core/scene/render_list.h"
 
 #include <algorithm>
+#include <cstring>
+
+#include "core/base/radix_sort.h"
 
 namespace veltrim {
+namespace {
+
+/// Positive floats are in the same order as their bits.
+std::uint32_t BitsOf(float value) {
+  std::uint32_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+}  // namespace
 
 void RenderList::Clear() {
   backdrops_.clear();
@@ -12,24 +25,25 @@ void RenderList::Clear() {
 }
 
 void RenderList::Add(Drawable& drawable, int order, float alpha_order) {
+  const std::uint32_t highest_order_first = ~static_cast<std::uint32_t>(order);
   if (order > 0) {
-    backdrops_.push_back({order, -static_cast<int>(backdrops_.size()), &drawable});
+    backdrops_.push_back({highest_order_first, &drawable});
   } else if (order < 0) {
-    overlays_.push_back({order, static_cast<int>(overlays_.size()), &drawable});
+    overlays_.push_back({highest_order_first, &drawable});
   } else if (alpha_order > 0) {
-    blended_.push_back({alpha_order, static_cast<int>(blended_.size()), &drawable});
+    blended_.push_back({~BitsOf(alpha_order), &drawable});
   } else {
     opaque_.push_back(&drawable);
   }
 }
 
-template <class Rank>
-void RenderList::RenderSorted(std::vector<Entry<Rank>>& entries) {
-  std::sort(entries.begin(), entries.end());
-  for (const Entry<Rank>& entry : entries) entry.drawable->Render();
+void RenderList::RenderSorted(std::vector<Entry>& entries) {
+  RadixSort(entries, scratch_);
+  for (const Entry& entry : entries) entry.drawable->Render();
 }
 
 void RenderList::Render() {
+  std::reverse(backdrops_.begin(), backdrops_.end());
   RenderSorted(backdrops_);
   std::for_each(opaque_.rbegin(), opaque_.rend(), [](Drawable* drawable) { drawable->Render(); });
   RenderSorted(blended_);

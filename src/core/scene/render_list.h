@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "core/scene/drawable.h"
@@ -19,24 +20,15 @@ class RenderList {
   void Render();
 
  private:
-  /// Entries are drawn highest rank first, then lowest tie first.
-  template <class Rank>
   struct Entry {
-    Rank rank;
-    int tie;
+    std::uint32_t key;  // The lowest is drawn first.
     Drawable* drawable;
-
-    bool operator<(const Entry& other) const {
-      return rank != other.rank ? rank > other.rank : tie < other.tie;
-    }
   };
 
-  template <class Rank>
-  static void RenderSorted(std::vector<Entry<Rank>>& entries);
+  void RenderSorted(std::vector<Entry>& entries);
 
-  std::vector<Entry<int>> backdrops_, overlays_;
+  std::vector<Entry> backdrops_, blended_, overlays_, scratch_;
   std::vector<Drawable*> opaque_;
-  std::vector<Entry<float>> blended_;
 };
 
 }  // namespace veltrim

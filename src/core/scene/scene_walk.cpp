@@ -1,7 +1,9 @@
 #include "core/scene/scene_walk.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "collision/geometry/four_spheres.h"
 #include "core/scene/camera.h"
 #include "core/scene/global.h"
 #include "core/scene/pivot.h"
@@ -10,59 +12,110 @@ namespace veltrim {
 namespace {
 
 struct Entry {
-  Sphere sphere;
-  Entity* entity;
+  Entity* entity = nullptr;  // Null once it has left the tree.
+  bool drawn = false;
 };
 
-constexpr int kNoEntry = -1;
+constexpr Sphere kNowhere{{}, -Box::kInfinity};
 
-// Both hold dangling pointers once the generation has passed, and are then only cleared.
 std::vector<Entry> entries;
-std::vector<Entity*> moved;
-std::uint64_t built_generation = 0;
-std::size_t visited_count = 0;
+std::vector<FourSpheres> spheres;  // One lane for each entry.
+std::size_t valid_count = 0;       // Later entries may point at freed entities, and are only dropped.
+std::size_t gap_count = 0;         // At least as many as there are null entries.
+std::vector<std::uint32_t> moved;  // Has room for every entry.
+
+bool IsKept(const Entity& entity) {
+  return entity.walk_place.entry < valid_count && entries[entity.walk_place.entry].entity == &entity;
+}
+
+bool HasHiddenAncestor(const Entity& entity) {
+  for (const Entity* ancestor = entity.parent; ancestor; ancestor = ancestor->parent) {
+    if (ancestor->hide()) return true;
+  }
+  return Global::root_ent->hide();
+}
+
+void SetSphere(std::uint32_t entry, const std::optional<Sphere>& sphere) {
+  entries[entry].drawn = sphere.has_value();
+  spheres[entry / kLanes].Set(entry % kLanes, sphere.value_or(kNowhere));
+}
+
+void Refresh(Entity& entity, bool has_hidden_ancestor) {
+  if (!has_hidden_ancestor) entity.RecordSweepStart();
+  SetSphere(entity.walk_place.entry,
+            has_hidden_ancestor || entity.hide() ? std::nullopt : entity.DrawnSphere());
+  entity.walk_place.current = true;
+}
+
+void RefreshMoved() {
+  for (const std::uint32_t entry : moved) {
+    Entity* const entity = entry < valid_count ? entries[entry].entity : nullptr;
+    if (entity) Refresh(*entity, HasHiddenAncestor(*entity));
+  }
+  moved.clear();
+}
+
+void AppendSubtree(Entity& entity, bool has_hidden_ancestor) {
+  entity.walk_place.entry = static_cast<std::uint32_t>(entries.size());
+  entries.push_back({&entity});
+  if (spheres.size() * kLanes < entries.size()) spheres.emplace_back();
+  Refresh(entity, has_hidden_ancestor);
+  for (Entity* child : entity.child_list) AppendSubtree(*child, has_hidden_ancestor || entity.hide());
+}
+
+void AppendMissing() {
+  Entity& root = *Global::root_ent;
+  int kept = valid_count > 0 ? root.CountChildren() : 0;
+  while (kept > 0 && !IsKept(*root.GetChild(kept))) --kept;
+
+  entries.resize(valid_count);
+  while (Entity* child = root.GetChild(++kept)) AppendSubtree(*child, root.hide());
+  moved.reserve(entries.capacity());
+  valid_count = entries.size();
+}
+
+void EnlistSeen(Camera& camera) {
+  const Frustum frustum = camera.frustum;
+  const std::size_t count = entries.size();
+  for (std::size_t first = 0; first < count; first += kLanes) {
+    for (const int lane : spheres[first / kLanes].SeenBy(frustum)) {
+      if (first + lane >= count || !entries[first + lane].drawn) continue;
+      Entity& entity = *entries[first + lane].entity;
+      // An octree hides its level meshes in the middle of the walk.
+      if (!entity.hide() && entity.brush.alpha != 0) entity.Enlist(camera);
+    }
+  }
+}
 
 }  // namespace
 
 void SceneWalk::NoteMoved(Entity& entity) {
-  entity.walk_place.generation = 0;
-  moved.push_back(&entity);
+  entity.walk_place.current = false;
+  if (IsKept(entity)) moved.push_back(entity.walk_place.entry);
 }
 
-void SceneWalk::Rebuild() {
-  entries.clear();
-  moved.clear();
-  visited_count = 0;
-  const auto visit = [](Entity* entity, Entity*) {
-    ++visited_count;
-    entity->RecordSweepStart();
-    const std::optional<Sphere> sphere = entity->hide() ? std::nullopt : entity->DrawnSphere();
-    entity->walk_place = {current_generation_, sphere ? static_cast<int>(entries.size()) : kNoEntry};
-    if (sphere) entries.push_back({*sphere, entity});
-  };
-  Global::root_ent->UpdateAllEntities(visit, nullptr);
-  if (moved.capacity() < visited_count) moved.reserve(2 * visited_count);
-  built_generation = current_generation_;
+void SceneWalk::NoteChildOf(const Entity& parent) {
+  if (!IsKept(parent)) return;
+  const Entity* top = &parent;
+  while (Pivot::OrRoot(top->parent) != Global::root_ent) top = top->parent;
+  valid_count = top->walk_place.entry;
 }
 
-void SceneWalk::RefreshMoved() {
-  for (Entity* entity : moved) {
-    entity->RecordSweepStart();
-    entity->walk_place.generation = current_generation_;
-    if (entity->walk_place.entry != kNoEntry)
-      entries[entity->walk_place.entry].sphere = *entity->DrawnSphere();
-  }
-  moved.clear();
+void SceneWalk::Remove(Entity& entity) {
+  if (!IsKept(entity)) return;
+  entries[entity.walk_place.entry].entity = nullptr;
+  SetSphere(entity.walk_place.entry, std::nullopt);
+  // Closing the gaps costs a whole walk, which that many removals have paid for.
+  if (++gap_count > entries.size() / 2) return Invalidate();
+  for (Entity* child : entity.child_list) Remove(*child);
 }
+
+void SceneWalk::Invalidate() { valid_count = gap_count = 0; }
 
 void SceneWalk::Run(Camera& camera) {
-  built_generation == current_generation_ ? RefreshMoved() : Rebuild();
-  const Frustum frustum = camera.frustum;
-  for (const Entry& entry : entries) {
-    if (!frustum.Sees(entry.sphere)) continue;
-    // An octree hides its level meshes in the middle of the walk.
-    if (!entry.entity->hide() && entry.entity->brush.alpha != 0) entry.entity->Enlist(camera);
-  }
+  RefreshMoved();
+  AppendMissing();
+  EnlistSeen(camera);
 }
 
 }  // namespace veltrim

@@ -8,32 +8,29 @@ class Camera;
 class Entity;
 
 /// The walk of the tree that each camera makes, kept from frame to frame as one flat array of culling spheres
-/// in tree order. While the tree keeps its shape, a frame touches only the entities that have moved or are in
-/// view, however many others there are.
+/// in tree order. A frame touches only the entities that have changed or are in view, however many others
+/// there are. What the array lacks is always the last few subtrees of the top level, and the next camera adds
+/// them. Only Run allocates.
 class SceneWalk {
  public:
-  /// Where the kept walk has an entity.
+  /// Where the kept walk has, or once had, an entity.
   struct Place {
-    bool IsCurrent() const { return generation == current_generation_; }
-
-    std::uint64_t generation = 0;  ///< 0 once the entity has moved.
-    int entry = 0;
+    std::uint32_t entry = 0;
+    bool current = false;  ///< Nothing has changed since the entry was written.
   };
 
-  /// The tree, a hidden flag or a mesh's shape has changed, so the next camera walks the tree anew.
-  static void Invalidate() { ++current_generation_; }
-  /// For an entity whose place is current. Allocates nothing.
+  /// For an entity whose place is current.
   static void NoteMoved(Entity& entity);
+  /// `parent` has a further child. The walk is kept up to its top-level ancestor.
+  static void NoteChildOf(const Entity& parent);
+  /// The entity is leaving the tree, with its descendants.
+  static void Remove(Entity& entity);
+  /// Any sphere may have changed, so the next camera walks the whole tree anew.
+  static void Invalidate();
 
   /// Records the start of the next collision sweep for every entity that no hidden ancestor covers, and
   /// enlists those that the camera sees.
   static void Run(Camera& camera);
-
- private:
-  static void Rebuild();
-  static void RefreshMoved();
-
-  static inline std::uint64_t current_generation_ = 1;
 };
 
 }  // namespace veltrim

@@ -18,6 +18,7 @@ Surface& Mesh::SurfaceWithRoom(Surface& surface, int vertices) {
 
 void Mesh::NoteSurfacesChanged() {
   bounds_dirty_ = true;
+  known_to_surfaces_ = false;
   collision_tree_.reset();
   NoteMoved();
 }
@@ -39,6 +40,10 @@ std::uint64_t Mesh::ShapeStamp() const {
 
 const Box& Mesh::GetBounds() {
   if (bounds_fixed_) return bounds_;
+  if (!known_to_surfaces_) {
+    for (const auto& surface : surfaces) surface->AddDependent(*this);
+    known_to_surfaces_ = true;
+  }
   if (bounds_dirty_ ||
       (bounds_checked_at_ != Surface::latest_shape_stamp() && ShapeStamp() > bounds_checked_at_)) {
     Box box{{1e9f, 1e9f, 1e9f}, {-1e9f, -1e9f, -1e9f}};

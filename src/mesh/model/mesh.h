@@ -178,6 +178,7 @@ class Mesh : public Entity, public HasUserdata<Mesh> {
 
   bool bounds_dirty_ = true;
   bool bounds_fixed_ = false;
+  bool known_to_surfaces_ = false;       // As a dependent of each.
   std::uint64_t bounds_checked_at_ = 0;  // No shape stamp up to this one makes `bounds_` stale.
   Box bounds_;
   std::shared_ptr<const std::vector<BakedFrame>> baked_frames_;

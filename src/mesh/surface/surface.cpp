@@ -1,12 +1,11 @@
 #include "mesh/surface/surface.h"
 
-#include "core/scene/scene_walk.h"
 #include "mesh/surface/smooth_normals.h"
 
 namespace veltrim {
 
 Geometry& Surface::Edit(int groups) {
-  if (groups & Dirty::positions) SceneWalk::Invalidate();
+  if (groups & Dirty::positions) dependents_.NoteMoved();
   return EditWithinBounds(groups);
 }
 

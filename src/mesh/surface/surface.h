@@ -7,6 +7,7 @@
 #include "core/base/weak_ref.h"
 #include "core/scene/global.h"
 #include "mesh/material/brush.h"
+#include "mesh/surface/dependents.h"
 #include "mesh/surface/geometry.h"
 #include "mesh/surface/geometry_buffers.h"
 
@@ -23,6 +24,9 @@ class Surface : public WeakTarget, public HasUserdata<Surface> {
   Geometry& Edit(int groups);
   /// The same for a surface that no culling sphere depends on, so that editing it every frame is cheap.
   Geometry& EditWithinBounds(int groups);
+
+  /// The mesh's culling sphere is now worked out from these positions.
+  void AddDependent(Entity& mesh) { dependents_.Add(mesh); }
 
   /// Grows whenever positions or triangles change, and is above every stamp given out before.
   std::uint64_t shape_stamp() const { return shared_->shape_stamp; }
@@ -93,6 +97,9 @@ class Surface : public WeakTarget, public HasUserdata<Surface> {
   Shader* shader = Global::ambient_shader;
   bool use_buffers = Global::vbo_enabled;  ///< Set it before the first draw or copy.
   Brush brush;
+
+ private:
+  Dependents dependents_;
 };
 
 }  // namespace veltrim

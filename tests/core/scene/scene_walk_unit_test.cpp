@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+
+#include "core/scene/camera.h"
+#include "core/scene/pivot.h"
+#include "mesh/model/mesh.h"
+
+namespace veltrim {
+namespace {
+
+std::vector<Entity*> enlisted;
+
+struct Probe : Mesh {
+  void Enlist(Camera&) override { enlisted.push_back(this); }
+};
+
+/// Changes a scene at random, and compares the kept walk with a plain one.
+class SceneWalkTest : public testing::Test {
+ protected:
+  void TearDown() override {
+    Global::root_ent->ShowEntity();
+    Global::ClearWorld(true, false);
+  }
+
+  int Below(int limit) { return static_cast<int>(random_() % limit); }
+  Vector Anywhere() { return {Below(41) - 20.f, Below(41) - 20.f, Below(41) - 10.f}; }
+
+  /// Null now and then.
+  Probe* AnyProbe() {
+    std::vector<Probe*> probes{nullptr};
+    for (Entity* entity : Entity::entity_list) {
+      if (auto* probe = dynamic_cast<Probe*>(entity)) probes.push_back(probe);
+    }
+    return probes[Below(static_cast<int>(probes.size()))];
+  }
+
+  Entity* AnyParent() { return Below(2) ? AnyProbe() : nullptr; }
+
+  void AddProbe(const Probe* sharing_with) {
+    Probe* probe = Entity::Create<Probe>("Probe", AnyParent()).release();
+    if (sharing_with) {
+      probe->surfaces = sharing_with->surfaces;
+    } else {
+      probe->CreateSurface()->AddVertex({});
+    }
+    probe->MeshCullRadius(1);
+    probe->PositionEntity(Anywhere(), true);
+  }
+
+  void ChangeSomething() {
+    Probe* probe = AnyProbe();
+    if (!probe) return AddProbe(nullptr);
+    switch (Below(9)) {
+      case 0: return AddProbe(nullptr);
+      case 1: return AddProbe(Below(4) == 0 ? probe : nullptr);
+      case 2: return probe->FreeEntity();
+      case 3: return probe->EntityParent(AnyParent(), Below(2));
+      case 4: return probe->HideEntity();
+      case 5: return probe->ShowEntity();
+      case 6: return probe->GetSurface(1)->VertexCoords(0, Anywhere());
+      case 7: return Below(10) == 0 ? Global::root_ent->HideEntity() : Global::root_ent->ShowEntity();
+      default: return probe->PositionEntity(Anywhere());
+    }
+  }
+
+  std::mt19937 random_;
+};
+
+TEST_F(SceneWalkTest, AfterAnyChangesItDoesWhatAPlainWalkWould) {
+  Camera* camera = Camera::CreateCamera(nullptr);
+  camera->CameraViewport(0, 0, 100, 100);
+  camera->frustum = Frustum::FromClipMatrix(camera->proj_mat);
+  std::size_t seen_in_all = 0;
+
+  for (int frame = 0; frame < 5000; ++frame) {
+    for (int changes = Below(5); changes > 0; --changes) ChangeSomething();
+    std::map<Entity*, Vector> sweep_starts;
+    for (Entity* entity : Entity::entity_list) sweep_starts[entity] = entity->old_position;
+    enlisted.clear();
+    SceneWalk::Run(*camera);
+
+    std::vector<Entity*> seen;
+    const auto visit = [&](Entity& entity) {
+      if (Pivot::OrRoot(entity.parent)->Hidden() || Global::root_ent->hide()) return;
+      sweep_starts[&entity] = entity.WorldPosition();
+      if (&entity != camera && !entity.hide() && camera->frustum.Sees(entity.BoundingSphere()))
+        seen.push_back(&entity);
+    };
+    for (Entity* child : Global::root_ent->child_list) child->ForEach(true, visit);
+    ASSERT_EQ(enlisted, seen) << "in frame " << frame;
+    for (const auto& [entity, start] : sweep_starts)
+      ASSERT_TRUE(entity->old_position == start) << "in frame " << frame;
+    seen_in_all += seen.size();
+  }
+  EXPECT_GT(seen_in_all, 10000u);
+}
+
+}  // namespace
+}  // namespace veltrim
