@@ -26,7 +26,7 @@ Mesh* Mesh::LoadMesh(const std::string& file, Entity* parent) {
                                                : LoadAnimB3D(file, nullptr, MeshBrush::on_bare_surfaces));
   if (!model) return nullptr;
   // Brings the first frame of an MD2 model within reach of the collapse.
-  model->owns_surfaces = true;
+  model->surface_count = static_cast<int>(model->surfaces.size());
   Owned<Mesh> collapsed = New(parent);
   model->CollapseAnimMesh(collapsed.get());
   return collapsed.release();

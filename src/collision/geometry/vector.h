@@ -13,6 +13,7 @@ struct Vector {
 
   static Vector At(const float* xyz) { return {xyz[0], xyz[1], xyz[2]}; }
   void Store(float* xyz) const { xyz[0] = x, xyz[1] = y, xyz[2] = z; }
+  void Store(float& to_x, float& to_y, float& to_z) const { to_x = x, to_y = y, to_z = z; }
 
   float operator[](int axis) const { return axis == 0 ? x : axis == 1 ? y : z; }
 

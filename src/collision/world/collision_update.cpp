@@ -25,12 +25,12 @@ void Resolve(CollisionInfo& info, int response, const TestDestinations& test_des
 
 void Place(Entity& mover, const Vector& position) {
   if (!position.IsFinite()) return;
-  mover.new_position = position;
+  position.Store(mover.new_x, mover.new_y, mover.new_z);
   mover.PositionEntity(position, true);
 }
 
 void SweepThroughStanding(Entity& mover, const CollisionPair& rule) {
-  CollisionInfo info(mover.WorldPosition(), mover.old_position,
+  CollisionInfo info(mover.WorldPosition(), mover.OldPosition(),
                      {mover.radius_x, mover.radius_y, mover.radius_x});
   const auto test_all = [&](NearestHit& hit) {
     for (Entity* destination : rule.Destinations()) {
@@ -62,7 +62,7 @@ class MovingMesh {
     if (!std::equal(world_.data(), world_.data() + 16, mesh_->mat.data())) *this = MovingMesh(*mesh_);
 
     CollisionInfo info(to_model_ * (mover.WorldPosition() - to_world_.pos),
-                       to_old_model_ * (mover.old_position - mesh_->old_position),
+                       to_old_model_ * (mover.OldPosition() - mesh_->OldPosition()),
                        model_units_.Times({mover.radius_x, mover.radius_y, mover.radius_x}));
     CollisionImpact last;
     const auto test_mesh = [&](NearestHit& hit) {
@@ -71,8 +71,8 @@ class MovingMesh {
     Resolve(info, response, test_mesh, [&](const CollisionImpact& impact) { last = impact; });
     if (info.hits == 0) return;
 
-    last.point = to_world_ * last.point;
-    last.normal = to_world_.basis * last.normal;
+    (to_world_ * last.Point()).Store(last.x, last.y, last.z);
+    (to_world_.basis * last.Normal()).Store(last.nx, last.ny, last.nz);
     mover.impacts.push_back(last);
     Place(mover, to_world_ * info.FinalPosition());
   }
@@ -132,8 +132,8 @@ bool PositionEntities(bool copy_old, bool) {
   for (const CollisionPair& rule : CollisionPair::cp_list) {
     for (Entity* mover : rule.Sources()) {
       if (mover->impacts.empty()) continue;
-      if (copy_old) mover->old_position = mover->WorldPosition();
-      mover->PositionEntity(mover->new_position);
+      if (copy_old) mover->WorldPosition().Store(mover->old_x, mover->old_y, mover->old_z);
+      mover->PositionEntity({mover->new_x, mover->new_y, mover->new_z});
       any = true;
     }
   }

@@ -1,6 +1,7 @@
 #include "collision/world/collision_pair.h"
 #include "collision/world/pick.h"
 #include "core/scene/entity.h"
+#include "mesh/surface/surface.h"
 
 namespace veltrim {
 namespace {
@@ -31,8 +32,8 @@ void Entity::EntityRadius(float horizontal, float vertical) {
 }
 
 void Entity::EntityBox(const Vector& corner, const Vector& size) {
-  box_x = corner.x, box_y = corner.y, box_z = corner.z;
-  box_w = size.x, box_h = size.y, box_d = size.z;
+  corner.Store(box_x, box_y, box_z);
+  size.Store(box_w, box_h, box_d);
 }
 
 void Entity::EntityPickMode(int mode) {
@@ -51,6 +52,10 @@ void Entity::ResetEntity() {
 
 CollisionImpact Entity::Impact(int number) const {
   return number >= 1 && number <= CountCollisions() ? impacts[number - 1] : CollisionImpact{};
+}
+
+Surface* Entity::CollisionSurface(int number) const {
+  return CollisionEntity(number) ? Impact(number).surf.get() : nullptr;
 }
 
 Entity* Entity::EntityCollided(int type) const {

@@ -21,9 +21,9 @@ void NearestHit::Test(CollisionInfo& info, Entity& destination, const Matrix& wo
 CollisionImpact NearestHit::Impact(const CollisionInfo& info) const {
   // Only a mesh numbers its surfaces.
   Surface* surface = collision.surface ? static_cast<Mesh*>(entity)->GetSurface(collision.surface) : nullptr;
-  return {info.ContactPoint(collision), collision.normal, collision.time, entity, surface, collision.index};
+  const Vector point = info.ContactPoint(collision), &normal = collision.normal;
+  return {point.x,  point.y,        point.z, normal.x, normal.y,
+          normal.z, collision.time, entity,  surface,  collision.index};
 }
-
-Surface* CollisionImpact::LiveSurface() const { return ent ? surf.get() : nullptr; }
 
 }  // namespace veltrim

@@ -3,6 +3,7 @@
 #include "collision/world/nearest_hit.h"
 #include "core/base/projection.h"
 #include "core/scene/camera.h"
+#include "mesh/surface/surface.h"
 
 namespace veltrim {
 namespace {
@@ -26,13 +27,21 @@ Vector Unproject(const Camera& camera, float x, float y, float depth) {
 }  // namespace
 
 Entity* Pick::PickMain(const Vector& from, const Vector& to, float radius) {
-  missed_ = true;
+  picked_ent = nullptr;
+  picked_time = 1;
   CollisionInfo info(Line{from, to - from}, radius);
   const NearestHit hit = TestPickable(info);
-  if (!hit.entity) return nullptr;
-  picked_ = hit.Impact(info);
-  missed_ = false;
+  if (hit.entity) Publish(hit.Impact(info));
   return hit.entity;
+}
+
+void Pick::Publish(const CollisionImpact& impact) {
+  impact.Point().Store(picked_x, picked_y, picked_z);
+  impact.Normal().Store(picked_nx, picked_ny, picked_nz);
+  picked_time = impact.time;
+  picked_ent = surface_holder_ = impact.ent;
+  picked_surface = impact.surf;
+  picked_triangle = impact.tri;
 }
 
 Entity* Pick::CameraPick(const Camera* camera, float x, float y) {
@@ -50,6 +59,8 @@ bool Pick::EntityVisible(const Entity* src, const Entity* dest) {
   return !in_the_way || in_the_way == dest;
 }
 
-Entity* Pick::PickedEntity() { return missed_ ? nullptr : picked_.ent.get(); }
+Entity* Pick::PickedEntity() { return picked_ent.get(); }
+
+Surface* Pick::PickedSurface() { return surface_holder_ ? picked_surface.get() : nullptr; }
 
 }  // namespace veltrim

@@ -23,15 +23,29 @@ class Pick {
   /// Leaves the results of the last pick alone.
   static bool EntityVisible(const Entity* src, const Entity* dest);
 
-  /// Of the last pick that hit anything.
-  static const CollisionImpact& Picked() { return picked_; }
   /// Of the very last pick: null and 1 after a miss.
   static Entity* PickedEntity();
-  static float PickedTime() { return missed_ ? 1 : picked_.time; }
+  static float PickedTime() { return picked_time; }
+  /// Of the last pick that hit anything.
+  static float PickedX() { return picked_x; }
+  static float PickedY() { return picked_y; }
+  static float PickedZ() { return picked_z; }
+  static float PickedNX() { return picked_nx; }
+  static float PickedNY() { return picked_ny; }
+  static float PickedNZ() { return picked_nz; }
+  static Surface* PickedSurface();
+  static int PickedTriangle() { return picked_triangle; }
 
  private:
-  static inline CollisionImpact picked_;
-  static inline bool missed_ = false;
+  static void Publish(const CollisionImpact& impact);
+
+  static inline float picked_x = 0, picked_y = 0, picked_z = 0;
+  static inline float picked_nx = 0, picked_ny = 0, picked_nz = 0;
+  static inline float picked_time = 0;
+  static inline WeakRef<Entity> picked_ent;
+  static inline WeakRef<Surface> picked_surface;
+  static inline int picked_triangle = 0;
+  static inline WeakRef<Entity> surface_holder_;  // A repeat may keep the surface alive after it.
 };
 
 }  // namespace veltrim

@@ -16,9 +16,9 @@ void Animate(Entity* ent, int mode, float speed, int seq, int trans) {
   ent->Animate(mode, speed, seq, trans);
 }
 
-int Animating(Entity* ent) { return ent->anim_mode != AnimMode::stopped || ent->anim_trans != 0; }
+int Animating(Entity* ent) { return ent->Animating(); }
 
-int AnimSeq(Entity* ent) { return ent->anim_seq; }
+int AnimSeq(Entity* ent) { return ent->AnimSeq(); }
 
 int AnimLength(Entity* ent) { return ent->AnimLength(); }
 

@@ -36,11 +36,11 @@ void CameraFogRange(Camera* cam, float near_range, float far_range) {
 
 void CameraProject(Camera* cam, float x, float y, float z) { cam->CameraProject({x, y, z}); }
 
-float ProjectedX(void) { return Camera::projected.x; }
+float ProjectedX(void) { return Camera::ProjectedX(); }
 
-float ProjectedY(void) { return Camera::projected.y; }
+float ProjectedY(void) { return Camera::ProjectedY(); }
 
-float ProjectedZ(void) { return Camera::projected.z; }
+float ProjectedZ(void) { return Camera::ProjectedZ(); }
 
 float* CameraProjMatrix(Camera* cam) { return cam->CameraProjMatrix(); }
 

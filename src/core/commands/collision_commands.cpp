@@ -22,21 +22,21 @@ void ResetEntity(Entity* ent) { ent->ResetEntity(); }
 
 int CountCollisions(Entity* ent) { return ent->CountCollisions(); }
 
-float CollisionX(Entity* ent, int index) { return ent->Impact(index).point.x; }
-float CollisionY(Entity* ent, int index) { return ent->Impact(index).point.y; }
-float CollisionZ(Entity* ent, int index) { return ent->Impact(index).point.z; }
+float CollisionX(Entity* ent, int index) { return ent->CollisionX(index); }
+float CollisionY(Entity* ent, int index) { return ent->CollisionY(index); }
+float CollisionZ(Entity* ent, int index) { return ent->CollisionZ(index); }
 
-float CollisionNX(Entity* ent, int index) { return ent->Impact(index).normal.x; }
-float CollisionNY(Entity* ent, int index) { return ent->Impact(index).normal.y; }
-float CollisionNZ(Entity* ent, int index) { return ent->Impact(index).normal.z; }
+float CollisionNX(Entity* ent, int index) { return ent->CollisionNX(index); }
+float CollisionNY(Entity* ent, int index) { return ent->CollisionNY(index); }
+float CollisionNZ(Entity* ent, int index) { return ent->CollisionNZ(index); }
 
-float CollisionTime(Entity* ent, int index) { return ent->Impact(index).time; }
+float CollisionTime(Entity* ent, int index) { return ent->CollisionTime(index); }
 
-Entity* CollisionEntity(Entity* ent, int index) { return ent->Impact(index).ent.get(); }
+Entity* CollisionEntity(Entity* ent, int index) { return ent->CollisionEntity(index); }
 
-Surface* CollisionSurface(Entity* ent, int index) { return ent->Impact(index).LiveSurface(); }
+Surface* CollisionSurface(Entity* ent, int index) { return ent->CollisionSurface(index); }
 
-int CollisionTriangle(Entity* ent, int index) { return ent->Impact(index).tri; }
+int CollisionTriangle(Entity* ent, int index) { return ent->CollisionTriangle(index); }
 
 Entity* EntityCollided(Entity* ent, int type) { return ent->EntityCollided(type); }
 

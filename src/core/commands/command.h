@@ -32,6 +32,7 @@ class Surface;
 class Terrain;
 class Texture;
 class VoxelSprite;
+using Material = Texture;
 
 /// Wraps the work of every command that may allocate: out of memory, it gives null or 0.
 template <class Work>
@@ -46,7 +47,6 @@ auto Guarded(Work work) noexcept -> decltype(work()) {
 }  // namespace veltrim
 
 using namespace veltrim;
-using Material = Texture;
 
 #define VELTRIM_BUILDING
 #include "veltrim.h"

@@ -42,8 +42,8 @@ void TFormNormal(float x, float y, float z, Entity* src, Entity* dest) {
   Entity::TFormNormal({x, y, z}, src, dest);
 }
 
-float TFormedX(void) { return Entity::tformed.x; }
+float TFormedX(void) { return Entity::TFormedX(); }
 
-float TFormedY(void) { return Entity::tformed.y; }
+float TFormedY(void) { return Entity::TFormedY(); }
 
-float TFormedZ(void) { return Entity::tformed.z; }
+float TFormedZ(void) { return Entity::TFormedZ(); }

@@ -22,16 +22,16 @@ int EntityVisible(Entity* src, Entity* dest) {
 
 Entity* PickedEntity(void) { return Pick::PickedEntity(); }
 
-float PickedX(void) { return Pick::Picked().point.x; }
-float PickedY(void) { return Pick::Picked().point.y; }
-float PickedZ(void) { return Pick::Picked().point.z; }
+float PickedX(void) { return Pick::PickedX(); }
+float PickedY(void) { return Pick::PickedY(); }
+float PickedZ(void) { return Pick::PickedZ(); }
 
-float PickedNX(void) { return Pick::Picked().normal.x; }
-float PickedNY(void) { return Pick::Picked().normal.y; }
-float PickedNZ(void) { return Pick::Picked().normal.z; }
+float PickedNX(void) { return Pick::PickedNX(); }
+float PickedNY(void) { return Pick::PickedNY(); }
+float PickedNZ(void) { return Pick::PickedNZ(); }
 
 float PickedTime(void) { return Pick::PickedTime(); }
 
-Surface* PickedSurface(void) { return Pick::Picked().LiveSurface(); }
+Surface* PickedSurface(void) { return Pick::PickedSurface(); }
 
-int PickedTriangle(void) { return Pick::Picked().tri; }
+int PickedTriangle(void) { return Pick::PickedTriangle(); }

@@ -1,5 +1,4 @@
 #include "core/commands/command.h"
-#include "mesh/material/material.h"
 #include "mesh/model/mesh.h"
 #include "mesh/surface/shader.h"
 
@@ -60,73 +59,73 @@ void ShaderMaterial(Shader* shader, Material* material, const char* name, int un
 
 Material* LoadMaterial(const char* file, int flags, int tile_width, int tile_height, int /*first_tile*/,
                        int tile_count) {
-  return Guarded([&] { return veltrim::LoadMaterial(file, flags, tile_width, tile_height, tile_count); });
+  return Guarded([&] { return Material::LoadMaterial(file, flags, tile_width, tile_height, tile_count); });
 }
 
 void SetFloat(Shader* shader, const char* name, float value) {
-  Guarded([&] { shader->SetFloat(name, {value}); });
+  Guarded([&] { shader->SetFloat(name, value); });
 }
 
 void SetFloat2(Shader* shader, const char* name, float value1, float value2) {
-  Guarded([&] { shader->SetFloat(name, {value1, value2}); });
+  Guarded([&] { shader->SetFloat2(name, value1, value2); });
 }
 
 void SetFloat3(Shader* shader, const char* name, float value1, float value2, float value3) {
-  Guarded([&] { shader->SetFloat(name, {value1, value2, value3}); });
+  Guarded([&] { shader->SetFloat3(name, value1, value2, value3); });
 }
 
 void SetFloat4(Shader* shader, const char* name, float value1, float value2, float value3, float value4) {
-  Guarded([&] { shader->SetFloat(name, {value1, value2, value3, value4}); });
+  Guarded([&] { shader->SetFloat4(name, value1, value2, value3, value4); });
 }
 
 void SetInteger(Shader* shader, const char* name, int value) {
-  Guarded([&] { shader->SetInteger(name, {value}); });
+  Guarded([&] { shader->SetInteger(name, value); });
 }
 
 void SetInteger2(Shader* shader, const char* name, int value1, int value2) {
-  Guarded([&] { shader->SetInteger(name, {value1, value2}); });
+  Guarded([&] { shader->SetInteger2(name, value1, value2); });
 }
 
 void SetInteger3(Shader* shader, const char* name, int value1, int value2, int value3) {
-  Guarded([&] { shader->SetInteger(name, {value1, value2, value3}); });
+  Guarded([&] { shader->SetInteger3(name, value1, value2, value3); });
 }
 
 void SetInteger4(Shader* shader, const char* name, int value1, int value2, int value3, int value4) {
-  Guarded([&] { shader->SetInteger(name, {value1, value2, value3, value4}); });
+  Guarded([&] { shader->SetInteger4(name, value1, value2, value3, value4); });
 }
 
 void UseFloat(Shader* shader, const char* name, float* pointer) {
-  Guarded([&] { shader->UseFloat(name, {pointer}); });
+  Guarded([&] { shader->UseFloat(name, pointer); });
 }
 
 void UseFloat2(Shader* shader, const char* name, float* pointer1, float* pointer2) {
-  Guarded([&] { shader->UseFloat(name, {pointer1, pointer2}); });
+  Guarded([&] { shader->UseFloat2(name, pointer1, pointer2); });
 }
 
 void UseFloat3(Shader* shader, const char* name, float* pointer1, float* pointer2, float* pointer3) {
-  Guarded([&] { shader->UseFloat(name, {pointer1, pointer2, pointer3}); });
+  Guarded([&] { shader->UseFloat3(name, pointer1, pointer2, pointer3); });
 }
 
 void UseFloat4(Shader* shader, const char* name, float* pointer1, float* pointer2, float* pointer3,
                float* pointer4) {
-  Guarded([&] { shader->UseFloat(name, {pointer1, pointer2, pointer3, pointer4}); });
+  Guarded([&] { shader->UseFloat4(name, pointer1, pointer2, pointer3, pointer4); });
 }
 
 void UseInteger(Shader* shader, const char* name, int* pointer) {
-  Guarded([&] { shader->UseInteger(name, {pointer}); });
+  Guarded([&] { shader->UseInteger(name, pointer); });
 }
 
 void UseInteger2(Shader* shader, const char* name, int* pointer1, int* pointer2) {
-  Guarded([&] { shader->UseInteger(name, {pointer1, pointer2}); });
+  Guarded([&] { shader->UseInteger2(name, pointer1, pointer2); });
 }
 
 void UseInteger3(Shader* shader, const char* name, int* pointer1, int* pointer2, int* pointer3) {
-  Guarded([&] { shader->UseInteger(name, {pointer1, pointer2, pointer3}); });
+  Guarded([&] { shader->UseInteger3(name, pointer1, pointer2, pointer3); });
 }
 
 void UseInteger4(Shader* shader, const char* name, int* pointer1, int* pointer2, int* pointer3,
                  int* pointer4) {
-  Guarded([&] { shader->UseInteger(name, {pointer1, pointer2, pointer3, pointer4}); });
+  Guarded([&] { shader->UseInteger4(name, pointer1, pointer2, pointer3, pointer4); });
 }
 
 void UseSurface(Shader* shader, const char* name, Surface* surf, int kind) {

@@ -40,31 +40,31 @@ void VertexTexCoords(Surface* surf, int vid, float u, float v, float w, int coor
   Guarded([&] { surf->VertexTexCoords(vid, {u, v, w}, coord_set); });
 }
 
-float VertexX(Surface* surf, int vid) { return surf->VertexPosition(vid).x; }
+float VertexX(Surface* surf, int vid) { return surf->VertexX(vid); }
 
-float VertexY(Surface* surf, int vid) { return surf->VertexPosition(vid).y; }
+float VertexY(Surface* surf, int vid) { return surf->VertexY(vid); }
 
-float VertexZ(Surface* surf, int vid) { return surf->VertexPosition(vid).z; }
+float VertexZ(Surface* surf, int vid) { return surf->VertexZ(vid); }
 
-float VertexNX(Surface* surf, int vid) { return surf->VertexNormal(vid).x; }
+float VertexNX(Surface* surf, int vid) { return surf->VertexNX(vid); }
 
-float VertexNY(Surface* surf, int vid) { return surf->VertexNormal(vid).y; }
+float VertexNY(Surface* surf, int vid) { return surf->VertexNY(vid); }
 
-float VertexNZ(Surface* surf, int vid) { return surf->VertexNormal(vid).z; }
+float VertexNZ(Surface* surf, int vid) { return surf->VertexNZ(vid); }
 
-float VertexRed(Surface* surf, int vid) { return surf->VertexColor(vid).red; }
+float VertexRed(Surface* surf, int vid) { return surf->VertexRed(vid); }
 
-float VertexGreen(Surface* surf, int vid) { return surf->VertexColor(vid).green; }
+float VertexGreen(Surface* surf, int vid) { return surf->VertexGreen(vid); }
 
-float VertexBlue(Surface* surf, int vid) { return surf->VertexColor(vid).blue; }
+float VertexBlue(Surface* surf, int vid) { return surf->VertexBlue(vid); }
 
-float VertexAlpha(Surface* surf, int vid) { return surf->VertexColor(vid).alpha; }
+float VertexAlpha(Surface* surf, int vid) { return surf->VertexAlpha(vid); }
 
-float VertexU(Surface* surf, int vid, int coord_set) { return surf->VertexTexCoords(vid, coord_set).x; }
+float VertexU(Surface* surf, int vid, int coord_set) { return surf->VertexU(vid, coord_set); }
 
-float VertexV(Surface* surf, int vid, int coord_set) { return surf->VertexTexCoords(vid, coord_set).y; }
+float VertexV(Surface* surf, int vid, int coord_set) { return surf->VertexV(vid, coord_set); }
 
-float VertexW(Surface* surf, int vid, int coord_set) { return surf->VertexTexCoords(vid, coord_set).z; }
+float VertexW(Surface* surf, int vid, int coord_set) { return surf->VertexW(vid, coord_set); }
 
 void UpdateTexCoords(Surface* surf) {
   if (surf) Guarded([&] { surf->UpdateTexCoords(); });

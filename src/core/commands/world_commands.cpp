@@ -21,10 +21,10 @@ void UpdateWorld(float anim_speed) {
 
 void RenderWorld(void) { Guarded(Global::RenderWorld); }
 
-void PreUpdateCalback(void (*callback)(void*), void* data) { Global::PreUpdateCB = {callback, data}; }
+void PreUpdateCalback(void (*callback)(void*), void* data) { Global::PreUpdateCalback(callback, data); }
 
-void PostUpdateCalback(void (*callback)(void*), void* data) { Global::PostUpdateCB = {callback, data}; }
+void PostUpdateCalback(void (*callback)(void*), void* data) { Global::PostUpdateCalback(callback, data); }
 
-void PreRenderCalback(void (*callback)(void*), void* data) { Global::PreRenderCB = {callback, data}; }
+void PreRenderCalback(void (*callback)(void*), void* data) { Global::PreRenderCalback(callback, data); }
 
-void PostRenderCalback(void (*callback)(void*), void* data) { Global::PostRenderCB = {callback, data}; }
+void PostRenderCalback(void (*callback)(void*), void* data) { Global::PostRenderCalback(callback, data); }

@@ -36,20 +36,20 @@ void DrawFrame() {
 
 void Global::UpdateWorld(float speed) {
   anim_speed = speed;
-  PreUpdateCB();
+  if (PreUpdateCB) PreUpdateCB(PreUpdateUserdata);
   ParticleEmitter::UpdateAll();
   Action::Update();
   for (Entity* entity : Entity::animate_list) UpdateEntityAnim(*entity);
   Constraint::Update();
   RigidBody::Update();
   UpdateCollisions();
-  PostUpdateCB();
+  if (PostUpdateCB) PostUpdateCB(PostUpdateUserdata);
 }
 
 void Global::RenderWorld() {
-  PreRenderCB();
+  if (PreRenderCB) PreRenderCB(PreRenderUserdata);
   DrawFrame();
-  PostRenderCB();
+  if (PostRenderCB) PostRenderCB(PostRenderUserdata);
 }
 
 void Global::ClearWorld(bool entities, bool textures) {

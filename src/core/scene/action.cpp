@@ -7,7 +7,7 @@ Action* Action::AddAction(Entity* ent, Act act, Entity* target, const Vector& va
   action->ent = ent;
   action->act = act;
   action->target = target;
-  action->value = value;
+  value.Store(action->a, action->b, action->c);
   action->rate = rate;
   action_list.PushBack(action, action->link_);
   return action;

@@ -47,7 +47,7 @@ class Action : public HasUserdata<Action> {
 
   Act act = Act::kFinished;
   WeakRef<Entity> ent, target;
-  Vector value;
+  float a = 0, b = 0, c = 0;  // The `value` of AddAction, as far as it is left.
   float rate = 0;
   StaticList<Action> next_actions;
   Action* predecessor_ = nullptr;

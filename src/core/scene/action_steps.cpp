@@ -89,26 +89,27 @@ void TrackByDistance(Entity& entity, const Entity& target, float distance, float
 }  // namespace
 
 bool Action::Step(Entity& entity) {
+  const Vector value{a, b, c};
   switch (act) {
     case Act::kMoveBy:
     case Act::kTurnBy: {
       const auto step = act == Act::kMoveBy ? StraightStep(value, rate) : SharedStep(value, rate);
       if (!step) return false;
-      value -= *step;
+      (value - *step).Store(a, b, c);
       act == Act::kMoveBy ? entity.MoveEntity(*step) : entity.TurnEntity(*step);
       return true;
     }
     case Act::kMoveTo: return MoveTo(entity, value, rate);
     case Act::kTurnTo: return TurnTo(entity, InReadableRange(value), rate);
     case Act::kScaleTo: return ScaleTo(entity, value, rate);
-    case Act::kFadeTo: return FadeTo(entity.brush, value.x, rate);
+    case Act::kFadeTo: return FadeTo(entity.brush, a, rate);
     case Act::kTintTo: return TintTo(entity.brush, value, rate);
     case Act::kVector: entity.PositionEntity(entity.WorldPosition() + value, true); return true;
     case Act::kTrackByPoint: TrackByPoint(entity, *target, value, rate); return true;
-    case Act::kTrackByDistance: TrackByDistance(entity, *target, value.x, rate); return true;
+    case Act::kTrackByDistance: TrackByDistance(entity, *target, a, rate); return true;
     case Act::kNewtonian: {
       const Vector momentum = entity.WorldPosition() - value;
-      value = entity.WorldPosition();
+      entity.WorldPosition().Store(a, b, c);
       entity.TranslateEntity(momentum * rate, true);
       return true;
     }

@@ -82,7 +82,9 @@ void Camera::CameraProject(const Vector& point) {
   const int viewport[4] = {vx, vy, vwidth, vheight};
   Vector window;
   gluProject(point.x, point.y, -point.z, mod_mat, proj_mat, viewport, window.x, window.y, window.z);
-  projected = {window.x - vx, static_cast<float>(vheight + vy) - window.y, window.z};
+  projected_x = window.x - vx;
+  projected_y = static_cast<float>(vheight + vy) - window.y;
+  projected_z = window.z;
 }
 
 float Camera::EntityInFrustum(Entity* entity) const {

@@ -30,7 +30,7 @@ class Camera : public Entity, public CameraSettings, public HasUserdata<Camera> 
   static inline StaticList<Camera> cam_list;
   static inline RenderList render_list;
   /// The last CameraProject: pixels from the viewport's top left, and depth 0..1.
-  static inline Vector projected;
+  static inline float projected_x = 0, projected_y = 0, projected_z = 0;
 
   ~Camera() override;
   static Camera* CreateCamera(Entity* parent);
@@ -50,6 +50,9 @@ class Camera : public Entity, public CameraSettings, public HasUserdata<Camera> 
 
   /// As the camera stood at its last render. The point is in command world space.
   void CameraProject(const Vector& point);
+  static float ProjectedX() { return projected_x; }
+  static float ProjectedY() { return projected_y; }
+  static float ProjectedZ() { return projected_z; }
   /// 0 outside the last render's frustum; otherwise how far the entity reaches past the near plane.
   float EntityInFrustum(Entity* entity) const;
   float EntityInView(Entity* entity) const { return EntityInFrustum(entity); }

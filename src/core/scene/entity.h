@@ -46,6 +46,7 @@ class Entity : public Drawable, public WeakTarget, public Recycled {
  public:
   static inline StaticList<Entity> entity_list;
   static inline StaticList<Entity> animate_list;
+  static inline float tformed_x = 0, tformed_y = 0, tformed_z = 0;
 
   // ---- Life (entity.cpp)
 
@@ -137,6 +138,7 @@ class Entity : public Drawable, public WeakTarget, public Recycled {
   }
   /// Makes the present place the start of the next collision sweep.
   void RecordSweepStart();
+  Vector OldPosition() const { return {old_x, old_y, old_z}; }
 
   void PositionEntity(Vector position, bool global = false);
   void MoveEntity(const Vector& step);
@@ -171,11 +173,13 @@ class Entity : public Drawable, public WeakTarget, public Recycled {
 
   static Vector ConvertPoint(const Vector& point, const Entity* src, const Entity* dest);
   static Vector ConvertVector(const Vector& vector, const Entity* src, const Entity* dest);
-  /// These three also leave their result in `tformed`, for the host.
+  /// These three also leave their result for TFormedX, TFormedY and TFormedZ.
   static Vector TFormPoint(const Vector& point, const Entity* src, const Entity* dest);
   static Vector TFormVector(const Vector& vector, const Entity* src, const Entity* dest);
   static Vector TFormNormal(const Vector& normal, const Entity* src, const Entity* dest);
-  static inline Vector tformed;
+  static float TFormedX() { return tformed_x; }
+  static float TFormedY() { return tformed_y; }
+  static float TFormedZ() { return tformed_z; }
 
   float EntityDistanceSquared(const Entity* other) const {
     return (Translation(other->mat) - Translation(mat)).LengthSquared();
@@ -214,8 +218,17 @@ class Entity : public Drawable, public WeakTarget, public Recycled {
   void EntityPickMode(int mode);
   void ResetEntity();
   int CountCollisions() const { return static_cast<int>(impacts.size()); }
-  /// Counts from 1; all zero and null out of range.
-  CollisionImpact Impact(int number) const;
+  /// Impacts count from 1; out of range these give zero or null.
+  float CollisionX(int number) const { return Impact(number).x; }
+  float CollisionY(int number) const { return Impact(number).y; }
+  float CollisionZ(int number) const { return Impact(number).z; }
+  float CollisionNX(int number) const { return Impact(number).nx; }
+  float CollisionNY(int number) const { return Impact(number).ny; }
+  float CollisionNZ(int number) const { return Impact(number).nz; }
+  float CollisionTime(int number) const { return Impact(number).time; }
+  Entity* CollisionEntity(int number) const { return Impact(number).ent.get(); }
+  Surface* CollisionSurface(int number) const;
+  int CollisionTriangle(int number) const { return Impact(number).tri; }
   /// An entity of that type which this one hit in the last update or, failing that, which hit this one.
   Entity* EntityCollided(int type) const;
 
@@ -226,6 +239,8 @@ class Entity : public Drawable, public WeakTarget, public Recycled {
   void SetAnimTime(float time, int sequence);
   float AnimTime() const;
   int AnimLength() const;
+  int AnimSeq() const { return anim_seq; }
+  bool Animating() const { return anim_mode != AnimMode::stopped || anim_trans != 0; }
   void SetAnimKey(float frame, bool position, bool rotation, bool scale);
   /// These three return the new sequence's number, or 0.
   int ExtractAnimSeq(int first, int last, int sequence);
@@ -247,9 +262,9 @@ class Entity : public Drawable, public WeakTarget, public Recycled {
   float cull_radius = 0;  ///< Negative when the host has fixed it.
   SceneWalk::Place walk_place;
 
-  Vector old_position;  ///< Where the next collision sweep starts.
+  float old_x = 0, old_y = 0, old_z = 0;  ///< Where the next collision sweep starts.
   Matrix old_mat;
-  Vector new_position;  ///< Where the last collision update put the entity.
+  float new_x = 0, new_y = 0, new_z = 0;  ///< Where the last collision update put the entity.
   int collision_type = 0;
   int pick_mode = 0;
   bool dynamic = false;
@@ -294,6 +309,7 @@ class Entity : public Drawable, public WeakTarget, public Recycled {
   void LeaveParent();
   void SetHide(bool hidden);
   void KeepWorldTransformUnder(const Entity* new_parent);
+  CollisionImpact Impact(int number) const;
   bool HasSequence(int sequence) const { return sequence >= 0 && sequence <= no_seqs; }
   int NewSequence(int first, int last);
   /// A sequence that starts at the last frame so far, and makes sequence 0 that much longer. 0 if it cannot

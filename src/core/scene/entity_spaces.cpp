@@ -16,6 +16,11 @@ Vector Convert(Vector (*apply)(const Matrix&, const Vector&), const Vector& give
   return v.FlipZ();
 }
 
+Vector KeepAsTFormed(const Vector& result) {
+  result.Store(Entity::tformed_x, Entity::tformed_y, Entity::tformed_z);
+  return result;
+}
+
 float PitchOf(const Vector& direction) {
   return atan2deg(direction.y, Magnitude(direction.x, 0, direction.z));
 }
@@ -38,15 +43,15 @@ Vector Entity::ConvertVector(const Vector& vector, const Entity* src, const Enti
 }
 
 Vector Entity::TFormPoint(const Vector& point, const Entity* src, const Entity* dest) {
-  return tformed = ConvertPoint(point, src, dest);
+  return KeepAsTFormed(ConvertPoint(point, src, dest));
 }
 
 Vector Entity::TFormVector(const Vector& vector, const Entity* src, const Entity* dest) {
-  return tformed = ConvertVector(vector, src, dest);
+  return KeepAsTFormed(ConvertVector(vector, src, dest));
 }
 
 Vector Entity::TFormNormal(const Vector& normal, const Entity* src, const Entity* dest) {
-  return tformed = ConvertVector(normal, src, dest).NormalizedOrZero();
+  return KeepAsTFormed(ConvertVector(normal, src, dest).NormalizedOrZero());
 }
 
 float Entity::DeltaYaw(const Entity* target) const {
@@ -86,7 +91,7 @@ void Entity::EntityParent(Entity* new_parent, bool global) {
 
 void Entity::KeepWorldTransformUnder(const Entity* new_parent) {
   const Vector position = TFormPoint({}, this, new_parent);
-  px = position.x, py = position.y, pz = position.z;
+  position.Store(px, py, pz);
 
   const MMatrix former = Basis(rotmat);
   MMatrix axes = parent ? Basis(parent->mat) * former : former;

@@ -54,13 +54,13 @@ void Entity::UpdateChildren(Entity* entity) {
 }
 
 void Entity::RecordSweepStart() {
-  old_position = WorldPosition();
+  WorldPosition().Store(old_x, old_y, old_z);
   old_mat = mat;
 }
 
 void Entity::PositionEntity(Vector position, bool global) {
   if (global && parent) position = TFormPoint(position, nullptr, parent);
-  px = position.x, py = position.y, pz = position.z;
+  position.Store(px, py, pz);
   MQ_Update();
 }
 
@@ -80,7 +80,7 @@ void Entity::ScaleEntity(Vector scale, bool global) {
     if (inherited.y != 0) scale.y /= inherited.y;
     if (inherited.z != 0) scale.z /= inherited.z;
   }
-  sx = scale.x, sy = scale.y, sz = scale.z;
+  scale.Store(sx, sy, sz);
   MQ_Update();
 }
 

@@ -9,15 +9,7 @@ class Entity;
 class Pivot;
 class Shader;
 
-/// A host's function with the pointer that it wants back.
-struct FrameCallback {
-  void (*function)(void*) = nullptr;
-  void* userdata = nullptr;
-
-  void operator()() const {
-    if (function) function(userdata);
-  }
-};
+using FrameCallback = void (*)(void* userdata);
 
 /// The world's settings, and the frame loop (core/frame/world.cpp).
 class Global {
@@ -26,7 +18,24 @@ class Global {
   static void Graphics();
   static void AntiAlias(bool on);
   static void Wireframe(bool on);
-  static void AmbientLight(float red, float green, float blue) { ambient = {red, green, blue, 1}; }
+  static void AmbientLight(float red, float green, float blue) {
+    ambient_red = red, ambient_green = green, ambient_blue = blue;
+  }
+  static Color AmbientColor() { return {ambient_red, ambient_green, ambient_blue, 1}; }
+
+  // A null function means none.
+  static void PreUpdateCalback(FrameCallback call, void* data) {
+    PreUpdateCB = call, PreUpdateUserdata = data;
+  }
+  static void PostUpdateCalback(FrameCallback call, void* data) {
+    PostUpdateCB = call, PostUpdateUserdata = data;
+  }
+  static void PreRenderCalback(FrameCallback call, void* data) {
+    PreRenderCB = call, PreRenderUserdata = data;
+  }
+  static void PostRenderCalback(FrameCallback call, void* data) {
+    PostRenderCB = call, PostRenderUserdata = data;
+  }
 
   static void UpdateWorld(float speed);
   /// One step of an entity's animation (mesh/model/playback.cpp).
@@ -44,7 +53,7 @@ class Global {
   static inline float anim_speed = 1;
   static inline bool vbo_enabled = true;
   static constexpr int vbo_min_tris = 0;
-  static inline Color ambient{0.5f, 0.5f, 0.5f, 1};
+  static inline float ambient_red = 0.5f, ambient_green = 0.5f, ambient_blue = 0.5f;
   /// What new surfaces and terrains are shaded with.
   static inline Shader* ambient_shader = nullptr;
   /// Whether the camera being rendered has fog.
@@ -55,7 +64,10 @@ class Global {
   /// Holds the top-level entities. It is never freed.
   static Pivot* const root_ent;
 
-  static inline FrameCallback PreUpdateCB, PostUpdateCB, PreRenderCB, PostRenderCB;
+  static inline FrameCallback PreUpdateCB = nullptr, PostUpdateCB = nullptr;
+  static inline FrameCallback PreRenderCB = nullptr, PostRenderCB = nullptr;
+  static inline void *PreUpdateUserdata = nullptr, *PostUpdateUserdata = nullptr;
+  static inline void *PreRenderUserdata = nullptr, *PostRenderUserdata = nullptr;
 };
 
 }  // namespace veltrim

@@ -125,7 +125,7 @@ Mesh* LoadMD2(const std::string& name, Entity* parent) {
     if (header.num_vertices > 0) mesh->FixBounds(bounds);
   }
   // The operations on a whole mesh would change the first frame alone.
-  mesh->owns_surfaces = false;
+  mesh->surface_count = Mesh::kNotOwned;
   return mesh.release();
 }
 

@@ -43,9 +43,11 @@ ShadowObject* ShadowObject::Create(Mesh* caster, bool is_static, Mesh* shape) {
 }
 
 void ShadowObject::InitShadow() {
-  if (!Global::Shadows_enabled) midStencilVal = RestingStencilValue();
+  if (!Global::Shadows_enabled) ShadowInit();
   Global::Shadows_enabled = true;
 }
+
+void ShadowObject::ShadowInit() { midStencilVal = RestingStencilValue(); }
 
 void ShadowObject::FreeShadow() {
   delete this;

@@ -34,6 +34,7 @@ class ShadowObject : public HasUserdata<ShadowObject> {
 
  private:
   static void InitShadow();
+  static void ShadowInit();
   static void ShadowRenderWorldZFail();
   static void RenderVolume(GLenum culled_faces, GLenum change);
   /// Returns whether there is a volume to draw for this light.

@@ -1,15 +1,15 @@
-#include "mesh/material/material.h"
-
 #include <algorithm>
 
 #include "core/base/file.h"
 #include "core/gl/features.h"
 #include "mesh/material/image.h"
+#include "mesh/material/texture.h"
 
 namespace veltrim {
 
-Texture* LoadMaterial(const std::string& file, int flags, int tile_width, int tile_height, int tile_count) {
-  auto material = std::make_unique<Texture>(File::ResourceFilePath(file), flags);
+Material* Material::LoadMaterial(const std::string& file, int flags, int tile_width, int tile_height,
+                                 int tile_count) {
+  auto material = std::make_unique<Material>(File::ResourceFilePath(file), flags);
   const Image image(material->file, Image::kRgba);
   if (!image.HasCells(tile_width, tile_height, tile_count)) return nullptr;
   if (std::max({tile_width, tile_height, tile_count}) > gl::features.largest_volume) return nullptr;
@@ -24,7 +24,7 @@ Texture* LoadMaterial(const std::string& file, int flags, int tile_width, int ti
   material->width = tile_width;
   material->height = tile_height;
   material->frame_count = tile_count;
-  const Texture::Upload upload(GL_TEXTURE_3D, material->AddFrame());
+  const Upload upload(GL_TEXTURE_3D, material->AddFrame());
   glTexImage3D(GL_TEXTURE_3D, 0, GL_RGBA, tile_width, tile_height, tile_count, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                slices.data());
   return material.release();

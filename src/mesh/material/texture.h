@@ -13,6 +13,10 @@ namespace veltrim {
 
 class Camera;
 class Image;
+class Texture;
+
+/// A 3D texture.
+using Material = Texture;
 
 struct TextureFlag {
   static constexpr int color = 1, alpha = 2, masked = 4, mipmapped = 8, clamp_u = 16, clamp_v = 32,
@@ -46,6 +50,10 @@ class Texture : public WeakTarget, public HasUserdata<Texture> {
                                   int frame_count);
   /// Has no pixels until something is copied or rendered into it.
   static Texture* CreateTexture(int width, int height, int flags);
+  /// The slices are the first tiles of the image, row by row from the top left. Null when the image cannot be
+  /// decoded, or the tiles fit neither it nor GL's limit (material.cpp).
+  static Material* LoadMaterial(const std::string& file, int flags, int tile_width, int tile_height,
+                                int tile_count);
   void FreeTexture() { delete this; }
 
   static void AddTextureFilter(std::string text, int flags);

@@ -17,6 +17,7 @@ Surface& Mesh::SurfaceWithRoom(Surface& surface, int vertices) {
 }
 
 void Mesh::NoteSurfacesChanged() {
+  if (OwnsSurfaces()) surface_count = static_cast<int>(surfaces.size());
   bounds_dirty_ = true;
   known_to_surfaces_ = false;
   collision_tree_.reset();
@@ -29,7 +30,7 @@ Surface* Mesh::GetSurface(int number) const {
 
 const std::vector<std::shared_ptr<Surface>>& Mesh::OwnSurfaces() const {
   static const std::vector<std::shared_ptr<Surface>> none;
-  return owns_surfaces ? surfaces : none;
+  return OwnsSurfaces() ? surfaces : none;
 }
 
 std::uint64_t Mesh::ShapeStamp() const {
@@ -38,8 +39,8 @@ std::uint64_t Mesh::ShapeStamp() const {
   return newest;
 }
 
-const Box& Mesh::GetBounds() {
-  if (bounds_fixed_) return bounds_;
+Box Mesh::GetBounds() {
+  if (bounds_fixed_) return StoredBounds();
   if (!known_to_surfaces_) {
     for (const auto& surface : surfaces) surface->AddDependent(*this);
     known_to_surfaces_ = true;
@@ -51,7 +52,7 @@ const Box& Mesh::GetBounds() {
     SetBounds(box);
   }
   bounds_checked_at_ = Surface::latest_shape_stamp();
-  return bounds_;
+  return StoredBounds();
 }
 
 void Mesh::FixBounds(const Box& box) {
@@ -61,7 +62,8 @@ void Mesh::FixBounds(const Box& box) {
 }
 
 void Mesh::SetBounds(const Box& box) {
-  bounds_ = box;
+  box.min_pt.Store(min_x, min_y, min_z);
+  box.max_pt.Store(max_x, max_y, max_z);
   bounds_dirty_ = false;
   if (!(cull_radius >= 0)) return;
   // The sphere around a cube of the longest side.
@@ -76,7 +78,8 @@ void Mesh::MeshCullRadius(float radius) {
 }
 
 void Mesh::CopyBoundsFrom(const Mesh& source) {
-  bounds_ = source.bounds_;
+  min_x = source.min_x, min_y = source.min_y, min_z = source.min_z;
+  max_x = source.max_x, max_y = source.max_y, max_z = source.max_z;
   bounds_dirty_ = source.bounds_dirty_;
   bounds_fixed_ = source.bounds_fixed_;
   bounds_checked_at_ = source.bounds_checked_at_;
@@ -96,7 +99,7 @@ Mesh* Mesh::RepeatMesh(Entity* new_parent) {
   repeat->order = order;
   repeat->brush = brush;
   repeat->surfaces = surfaces;
-  repeat->owns_surfaces = false;
+  repeat->surface_count = kNotOwned;
   repeat->CopyCollisionSettingsFrom(*this);
   repeat->CopyBoundsFrom(*this);
   repeat->CopyAnimationFrom(*this);
@@ -114,7 +117,7 @@ Entity* Mesh::CopyEntity(Entity* new_parent) {
   copy->brush = brush;
   copy->surfaces.reserve(surfaces.size());
   for (const auto& surface : surfaces) copy->surfaces.push_back(surface->Copy());
-  copy->owns_surfaces = owns_surfaces;
+  copy->surface_count = surface_count;
   copy->CopyBoundsFrom(*this);
   copy->CopyAnimationFrom(*this);
   copy->CopySkeletonFrom(*this, bones_below);

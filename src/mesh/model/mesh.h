@@ -17,6 +17,9 @@ class SharedTree;
 /// An entity with surfaces.
 class Mesh : public Entity, public HasUserdata<Mesh> {
  public:
+  /// The surface count of a mesh whose surfaces do not count as its own.
+  static constexpr int kNotOwned = -1;
+
   // ---- Surfaces, bounds and copies (mesh.cpp)
 
   static Mesh* CreateMesh(Entity* parent) { return New(parent).release(); }
@@ -28,8 +31,8 @@ class Mesh : public Entity, public HasUserdata<Mesh> {
   Surface& SurfaceWithRoom(Surface& surface, int vertices);
   /// Must follow a direct change to `surfaces`.
   void NoteSurfacesChanged();
-  /// -1 for a mesh whose surfaces do not count as its own.
-  int CountSurfaces() const { return owns_surfaces ? static_cast<int>(surfaces.size()) : -1; }
+  int CountSurfaces() const { return surface_count; }
+  bool OwnsSurfaces() const { return surface_count != kNotOwned; }
   /// Counts from 1, whoever owns the surfaces; null out of range.
   Surface* GetSurface(int number) const;
 
@@ -41,7 +44,7 @@ class Mesh : public Entity, public HasUserdata<Mesh> {
 
   /// The box around the vertices in model command space; 1e9..-1e9 without any. Brings `cull_radius` up to
   /// date.
-  const Box& GetBounds();
+  Box GetBounds();
   /// From now on the box stays as given, whatever the surfaces hold.
   void FixBounds(const Box& box);
   void MeshCullRadius(float radius);
@@ -93,6 +96,8 @@ class Mesh : public Entity, public HasUserdata<Mesh> {
   void AddMesh(Mesh* dest);
   /// Appends this mesh and every mesh below it to `target`, in world space, and leaves them transformed.
   void CollapseAnimMesh(Mesh* target);
+  /// The same for only the meshes below `entity`.
+  static void CollapseChildren(Entity& entity, Mesh* target);
 
   // ---- Model files (loaders/mesh_loading.cpp). The end of the name chooses the reader; null on failure.
 
@@ -155,7 +160,7 @@ class Mesh : public Entity, public HasUserdata<Mesh> {
   // ---- Fields
 
   std::vector<std::shared_ptr<Surface>> surfaces;
-  bool owns_surfaces = true;
+  int surface_count = 0;                       ///< How many there are, or kNotOwned.
   std::vector<AnimatedSurface> anim_surfaces;  ///< The partners of as many of `surfaces`, in order.
   std::vector<Joint> bones;                    ///< Bone number k is entry k - 1.
 
@@ -173,14 +178,15 @@ class Mesh : public Entity, public HasUserdata<Mesh> {
   void CopyAnimationFrom(const Mesh& source);
   /// Each bone below the source gives its number to its copy; any other leaves a gap.
   void CopySkeletonFrom(const Mesh& source, const std::vector<Bone*>& bones_below_source);
+  Box StoredBounds() const { return {{min_x, min_y, min_z}, {max_x, max_y, max_z}}; }
   void SetBounds(const Box& box);
   void CopyBoundsFrom(const Mesh& source);
 
   bool bounds_dirty_ = true;
   bool bounds_fixed_ = false;
   bool known_to_surfaces_ = false;       // As a dependent of each.
-  std::uint64_t bounds_checked_at_ = 0;  // No shape stamp up to this one makes `bounds_` stale.
-  Box bounds_;
+  std::uint64_t bounds_checked_at_ = 0;  // No shape stamp up to this one makes the bounds stale.
+  float min_x = 0, min_y = 0, min_z = 0, max_x = 0, max_y = 0, max_z = 0;
   std::shared_ptr<const std::vector<BakedFrame>> baked_frames_;
   int baked_frame_ = 0;
   std::shared_ptr<const SharedTree> collision_tree_;

@@ -67,10 +67,20 @@ void Merge(const std::vector<Surface>& sources, Mesh& dest) {
     Surface* target = candidates ? FirstWithRoom(*candidates, source.CountVertices()) : nullptr;
     if (!target) {
       target = dest.CreateSurface(&source.brush);
-      if (candidates && dest.owns_surfaces) candidates->push_back(target);
+      if (candidates && dest.OwnsSurfaces()) candidates->push_back(target);
     }
     Append(source.geometry(), target->Edit(Dirty::all));
   }
+}
+
+/// Moves every mesh of the subtree into world space, and appends copies of its surfaces.
+void Flatten(Entity& top, std::vector<Surface>& sources) {
+  top.ForEach(true, [&](Entity& entity) {
+    auto* mesh = dynamic_cast<Mesh*>(&entity);
+    if (!mesh) return;
+    mesh->TransformMesh(mesh->mat);
+    for (const auto& surface : mesh->OwnSurfaces()) sources.push_back(*surface);
+  });
 }
 
 }  // namespace
@@ -84,12 +94,13 @@ void Mesh::AddMesh(Mesh* dest) {
 
 void Mesh::CollapseAnimMesh(Mesh* target) {
   std::vector<Surface> sources;
-  ForEach(true, [&](Entity& entity) {
-    auto* mesh = dynamic_cast<Mesh*>(&entity);
-    if (!mesh) return;
-    mesh->TransformMesh(mesh->mat);
-    for (const auto& surface : mesh->OwnSurfaces()) sources.push_back(*surface);
-  });
+  Flatten(*this, sources);
+  Merge(sources, *target);
+}
+
+void Mesh::CollapseChildren(Entity& entity, Mesh* target) {
+  std::vector<Surface> sources;
+  for (Entity* child : entity.child_list) Flatten(*child, sources);
   Merge(sources, *target);
 }
 

@@ -20,7 +20,7 @@ void ApplyBrushLayers(const DrawCall& call, const Matrix& view) {
 }  // namespace
 
 void Draw(const DrawCall& call) {
-  ApplyAppearance(call.appearance, Global::ambient, Global::fog_enabled);
+  ApplyAppearance(call.appearance, Global::AmbientColor(), Global::fog_enabled);
   if (call.shader) {
     call.shader->TurnOn(call);
   } else {

@@ -96,6 +96,12 @@ void ProgramObject::Activate() const { gl::UseProgram(program); }
 
 void ProgramObject::DeActivate() { gl::UseProgram(gl::DefaultProgramID); }
 
+void ProgramObject::SetParameterArray(GLint location, const gl::Array& array) {
+  gl::BindArrayBuffer(array.buffer);
+  glVertexAttribPointer(location, array.components, GL_FLOAT, GL_FALSE, array.stride, array.data);
+  glEnableVertexAttribArray(location);
+}
+
 GLint ProgramObject::GetUniLoc(const char* uniform, ValueShape value) const {
   auto entry = type_map_.find(uniform);
   if (entry == type_map_.end()) entry = type_map_.find(FirstElement(uniform));

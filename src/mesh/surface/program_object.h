@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/base/list.h"
-#include "core/gl/gl.h"
+#include "core/gl/batch.h"
 
 namespace veltrim {
 
@@ -34,6 +34,8 @@ class ProgramObject {
   /// Both are valid inside a gl::DrawScope. Only a linked program may be activated.
   void Activate() const;
   static void DeActivate();
+  /// Points a vertex attribute at the array, and switches it on.
+  static void SetParameterArray(GLint location, const gl::Array& array);
 
   /// Whether GL listed the name, letter for letter: an array is listed by its first element.
   bool Lists(std::string_view variable) const { return type_map_.find(variable) != type_map_.end(); }

@@ -85,19 +85,19 @@ void Shader::BindNumbers(const std::optional<Variable>& variable,
   bindings_.emplace_back(binding);
 }
 
-void Shader::SetFloat(const char* variable, std::initializer_list<float> values) {
+void Shader::SetFloats(const char* variable, std::initializer_list<float> values) {
   SetNow(FindFloat(variable, values.size()), values.begin());
 }
 
-void Shader::SetInteger(const char* uniform, std::initializer_list<int> values) {
+void Shader::SetIntegers(const char* uniform, std::initializer_list<int> values) {
   SetNow(FindInteger(uniform, values.size()), values.begin());
 }
 
-void Shader::UseFloat(const char* variable, std::initializer_list<const float*> pointers) {
+void Shader::UseFloats(const char* variable, std::initializer_list<const float*> pointers) {
   BindNumbers(FindFloat(variable, pointers.size()), pointers);
 }
 
-void Shader::UseInteger(const char* uniform, std::initializer_list<const int*> pointers) {
+void Shader::UseIntegers(const char* uniform, std::initializer_list<const int*> pointers) {
   BindNumbers(FindInteger(uniform, pointers.size()), pointers);
 }
 
@@ -127,7 +127,7 @@ void Shader::UseFunction(void (*turn_on)(), void (*turn_off)()) {
 void Shader::AddSampler(const char* uniform, int unit, Texture* texture, bool is_3d) {
   if (!program || samplers_.size() == kMaxSamplers) return;
   samplers_.push_back({texture, unit, is_3d});
-  if (texture && unit >= 0 && unit < gl::features.image_units) SetInteger(uniform, {unit});
+  if (texture && unit >= 0 && unit < gl::features.image_units) SetInteger(uniform, unit);
 }
 
 }  // namespace veltrim

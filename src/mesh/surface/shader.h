@@ -38,11 +38,34 @@ class Shader : public HasUserdata<Shader> {
   GLuint AddShaderFromString(const std::string& source, GLenum type);
   void Link();
 
-  // Each takes one to four components.
-  void SetFloat(const char* variable, std::initializer_list<float> values);
-  void SetInteger(const char* uniform, std::initializer_list<int> values);
-  void UseFloat(const char* variable, std::initializer_list<const float*> pointers);
-  void UseInteger(const char* uniform, std::initializer_list<const int*> pointers);
+  void SetFloat(const char* variable, float x) { SetFloats(variable, {x}); }
+  void SetFloat2(const char* variable, float x, float y) { SetFloats(variable, {x, y}); }
+  void SetFloat3(const char* variable, float x, float y, float z) { SetFloats(variable, {x, y, z}); }
+  void SetFloat4(const char* variable, float x, float y, float z, float w) {
+    SetFloats(variable, {x, y, z, w});
+  }
+  void SetInteger(const char* uniform, int x) { SetIntegers(uniform, {x}); }
+  void SetInteger2(const char* uniform, int x, int y) { SetIntegers(uniform, {x, y}); }
+  void SetInteger3(const char* uniform, int x, int y, int z) { SetIntegers(uniform, {x, y, z}); }
+  void SetInteger4(const char* uniform, int x, int y, int z, int w) { SetIntegers(uniform, {x, y, z, w}); }
+
+  // The host's numbers are read again at every draw.
+  void UseFloat(const char* variable, const float* x) { UseFloats(variable, {x}); }
+  void UseFloat2(const char* variable, const float* x, const float* y) { UseFloats(variable, {x, y}); }
+  void UseFloat3(const char* variable, const float* x, const float* y, const float* z) {
+    UseFloats(variable, {x, y, z});
+  }
+  void UseFloat4(const char* variable, const float* x, const float* y, const float* z, const float* w) {
+    UseFloats(variable, {x, y, z, w});
+  }
+  void UseInteger(const char* uniform, const int* x) { UseIntegers(uniform, {x}); }
+  void UseInteger2(const char* uniform, const int* x, const int* y) { UseIntegers(uniform, {x, y}); }
+  void UseInteger3(const char* uniform, const int* x, const int* y, const int* z) {
+    UseIntegers(uniform, {x, y, z});
+  }
+  void UseInteger4(const char* uniform, const int* x, const int* y, const int* z, const int* w) {
+    UseIntegers(uniform, {x, y, z, w});
+  }
 
   void UseSurface(const char* attribute, Surface* surface, int kind);
   void UseEntity(const char* uniform, Entity* entity, int mode);
@@ -71,6 +94,13 @@ class Shader : public HasUserdata<Shader> {
 
  private:
   GLuint Attach(GLuint stage);
+
+  // Each takes one to four components.
+  void SetFloats(const char* variable, std::initializer_list<float> values);
+  void SetIntegers(const char* uniform, std::initializer_list<int> values);
+  void UseFloats(const char* variable, std::initializer_list<const float*> pointers);
+  void UseIntegers(const char* uniform, std::initializer_list<const int*> pointers);
+
   std::optional<FloatVariable> FindFloat(const char* variable, std::size_t components) const;
   std::optional<IntegerVariable> FindInteger(const char* uniform, std::size_t components) const;
   template <class Variable, class Number>

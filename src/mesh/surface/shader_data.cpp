@@ -3,6 +3,7 @@
 #include "core/gl/draw_scope.h"
 #include "core/scene/camera.h"
 #include "mesh/surface/draw.h"
+#include "mesh/surface/program_object.h"
 #include "mesh/surface/surface.h"
 
 namespace veltrim {
@@ -66,10 +67,8 @@ void ArrayBinding::Send(const DrawCall& call) const {
   if (surface.Expired()) return;
   const gl::Batch& source = surface ? surface->UpdateVBO() : call.batch;
   const gl::Array array = ArrayOf(source, kind);
-  if (!array || source.vertex_count < call.batch.vertex_count) return;
-  gl::BindArrayBuffer(array.buffer);
-  glVertexAttribPointer(location, array.components, GL_FLOAT, GL_FALSE, array.stride, array.data);
-  glEnableVertexAttribArray(location);
+  if (array && source.vertex_count >= call.batch.vertex_count)
+    ProgramObject::SetParameterArray(location, array);
 }
 
 void FunctionBinding::Call(void (*function)()) {

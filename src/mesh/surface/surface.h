@@ -59,6 +59,20 @@ class Surface : public WeakTarget, public HasUserdata<Surface> {
   Vector VertexNormal(int vertex) const { return geometry().Normal(vertex).FlipZ(); }
   Color VertexColor(int vertex) const;
   Vector VertexTexCoords(int vertex, int set) const;
+  float VertexX(int vertex) const { return VertexPosition(vertex).x; }
+  float VertexY(int vertex) const { return VertexPosition(vertex).y; }
+  float VertexZ(int vertex) const { return VertexPosition(vertex).z; }
+  float VertexNX(int vertex) const { return VertexNormal(vertex).x; }
+  float VertexNY(int vertex) const { return VertexNormal(vertex).y; }
+  float VertexNZ(int vertex) const { return VertexNormal(vertex).z; }
+  float VertexRed(int vertex) const { return VertexColor(vertex).red; }
+  float VertexGreen(int vertex) const { return VertexColor(vertex).green; }
+  float VertexBlue(int vertex) const { return VertexColor(vertex).blue; }
+  float VertexAlpha(int vertex) const { return VertexColor(vertex).alpha; }
+  float VertexU(int vertex, int set) const { return VertexTexCoords(vertex, set).x; }
+  float VertexV(int vertex, int set) const { return VertexTexCoords(vertex, set).y; }
+  float VertexW(int vertex, int set) const { return VertexTexCoords(vertex, set).z; }
+
   int TriangleVertex(int triangle, int corner) const { return geometry().CornersOf(triangle)[corner]; }
   /// Not normalised.
   Vector TriangleNormal(int triangle) const;

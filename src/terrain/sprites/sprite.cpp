@@ -1,6 +1,7 @@
 #include "terrain/sprites/sprite.h"
 
 #include "core/base/degrees.h"
+#include "mesh/model/primitives.h"
 
 namespace veltrim {
 namespace {
@@ -11,12 +12,7 @@ std::shared_ptr<const Surface> PlainQuad() {
   if (auto quad = shared->lock()) return quad;
 
   const auto quad = std::make_shared<Surface>();
-  quad->AddVertex({-1, -1, 0}, 0, 1);
-  quad->AddVertex({-1, 1, 0}, 0, 0);
-  quad->AddVertex({1, 1, 0}, 1, 0);
-  quad->AddVertex({1, -1, 0}, 1, 1);
-  quad->AddTriangle(0, 1, 2);
-  quad->AddTriangle(0, 2, 3);
+  AddUnitSquare(*quad);
   *shared = quad;
   return quad;
 }
@@ -27,6 +23,7 @@ Owned<Sprite> Sprite::New(Entity* parent) {
   Owned<Sprite> sprite = Create<Sprite>("Sprite", parent);
   sprite->plain_quad_ = PlainQuad();
   sprite->surface_ = sprite->surfaces.emplace_back(sprite->plain_quad_->Copy()).get();
+  sprite->NoteSurfacesChanged();
   sprite->surface_->shader = Global::ambient_shader;
   sprite->brush.fx = Fx::full_bright;
   return sprite;
@@ -44,6 +41,7 @@ Entity* Sprite::CopyEntity(Entity* new_parent) {
   static_cast<SpriteSettings&>(*copy) = *this;
   copy->brush = brush;
   copy->surfaces = surfaces;
+  copy->NoteSurfacesChanged();
   copy->surface_ = surface_;
   copy->plain_quad_ = plain_quad_;
   return copy.release();

@@ -68,7 +68,7 @@ inline void Sprite::UpdateSprite() {
 }
 
 Sphere Sprite::QuadSphere() {
-  const Box& bounds = GetBounds();
+  const Box bounds = GetBounds();
   const float scale = std::max(std::abs(sprite_scale_x), std::abs(sprite_scale_y));
   // A batch draws the plain quad, whatever the host has made of the surface.
   if (render_mode == RenderMode::batched && cull_radius >= 0) return {{}, std::sqrt(3.f) * scale};
