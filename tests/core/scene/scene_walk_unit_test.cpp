@@ -77,7 +77,7 @@ TEST_F(SceneWalkTest, AfterAnyChangesItDoesWhatAPlainWalkWould) {
   for (int frame = 0; frame < 5000; ++frame) {
     for (int changes = Below(5); changes > 0; --changes) ChangeSomething();
     std::map<Entity*, Vector> sweep_starts;
-    for (Entity* entity : Entity::entity_list) sweep_starts[entity] = entity->old_position;
+    for (Entity* entity : Entity::entity_list) sweep_starts[entity] = entity->OldPosition();
     enlisted.clear();
     SceneWalk::Run(*camera);
 
@@ -91,7 +91,7 @@ TEST_F(SceneWalkTest, AfterAnyChangesItDoesWhatAPlainWalkWould) {
     for (Entity* child : Global::root_ent->child_list) child->ForEach(true, visit);
     ASSERT_EQ(enlisted, seen) << "in frame " << frame;
     for (const auto& [entity, start] : sweep_starts)
-      ASSERT_TRUE(entity->old_position == start) << "in frame " << frame;
+      ASSERT_TRUE(entity->OldPosition() == start) << "in frame " << frame;
     seen_in_all += seen.size();
   }
   EXPECT_GT(seen_in_all, 10000u);
