@@ -1,19 +1,7 @@
 #pragma once
 
-#include <utility>
-
 #include "support/mesh_reading.h"
 #include "support/stage_fixture.h"
-
-/// The numbers of vertices and of triangles, surface by surface.
-using Counts = std::vector<std::pair<int, int>>;
-
-inline Counts CountsOf(Mesh* mesh) {
-  Counts counts;
-  for (Surface* surface : SurfacesOf(mesh))
-    counts.emplace_back(CountVertices(surface), CountTriangles(surface));
-  return counts;
-}
 
 /// For the formats that give one mesh with a surface for each material.
 class StaticModelTest : public StageTest {

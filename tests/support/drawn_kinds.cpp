@@ -4,9 +4,6 @@
 
 namespace {
 
-constexpr int kMultiply = 2, kAdd = 3;
-constexpr int kOwnMesh = 1, kBatched = 2, kPoints = 3;
-
 using Supplies = const KindSupplies&;
 
 Shader* TheShader() {

@@ -46,12 +46,27 @@ std::vector<float> GeometryOf(Mesh* mesh) {
   return numbers;
 }
 
-testing::AssertionResult IsNear(const Triple& actual, const Triple& expected, float tolerance) {
-  for (int axis = 0; axis < 3; ++axis) {
-    if (!(std::abs(actual[axis] - expected[axis]) <= tolerance)) {
-      return testing::AssertionFailure()
-             << testing::PrintToString(actual) << " is not " << testing::PrintToString(expected);
+Counts CountsOf(Mesh* mesh) {
+  Counts counts;
+  for (Surface* surface : SurfacesOf(mesh))
+    counts.emplace_back(CountVertices(surface), CountTriangles(surface));
+  return counts;
+}
+
+Measures Measure(Mesh* mesh) {
+  Measures sum;
+  for (Surface* surface : SurfacesOf(mesh)) {
+    for (int triangle = 0; triangle < CountTriangles(surface); ++triangle, ++sum.triangles) {
+      const Corners corners = CornersOf(surface, triangle);
+      const Triple a = PositionOf(surface, corners[0]), b = PositionOf(surface, corners[1]),
+                   c = PositionOf(surface, corners[2]);
+      const auto cross = [&](int i, int j) {
+        return double{b[i] - a[i]} * (c[j] - a[j]) - double{b[j] - a[j]} * (c[i] - a[i]);
+      };
+      const double x = cross(1, 2), y = cross(2, 0), z = cross(0, 1);
+      sum.volume += (a[0] * x + a[1] * y + a[2] * z) / 6;
+      sum.area += std::hypot(x, y, z) / 2;
     }
   }
-  return testing::AssertionSuccess();
+  return sum;
 }

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <gtest/gtest.h>
 #include <veltrim.h>
 
 #include <array>
+#include <utility>
 #include <vector>
 
-using Triple = std::array<float, 3>;
+#include "support/numbers.h"
+
 using Corners = std::array<int, 3>;
 
 Triple PositionOf(Surface* surface, int vertex);
@@ -20,5 +21,15 @@ std::vector<Surface*> SurfacesOf(Mesh* mesh);
 /// Every number that the vertex and triangle commands can read from the mesh.
 std::vector<float> GeometryOf(Mesh* mesh);
 
-/// Fails on NaN.
-testing::AssertionResult IsNear(const Triple& actual, const Triple& expected, float tolerance = 1e-5f);
+/// The numbers of vertices and of triangles, surface by surface.
+using Counts = std::vector<std::pair<int, int>>;
+Counts CountsOf(Mesh* mesh);
+
+struct Measures {
+  double volume = 0, area = 0;
+  int triangles = 0;
+};
+
+/// In the mesh's own coordinates. The volume is negative for a mesh that is inside out, and means something
+/// only for a closed one.
+Measures Measure(Mesh* mesh);

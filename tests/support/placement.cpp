@@ -1,8 +1,5 @@
 #include "support/placement.h"
 
-#include <algorithm>
-#include <cmath>
-
 Pivot* PlacedPivot(Entity* parent, Triple position, Triple angles, Triple scale) {
   Pivot* pivot = CreatePivot(parent);
   PositionEntityVector(pivot, position.data(), kLocal);
@@ -26,13 +23,3 @@ std::vector<float> ScaleOf(Entity* entity, int global) {
 std::vector<float> WorldMatrixOf(Entity* entity) { return {EntityMatrix(entity), EntityMatrix(entity) + 16}; }
 
 std::vector<float> TFormed() { return {TFormedX(), TFormedY(), TFormedZ()}; }
-
-testing::AssertionResult AreNear(const std::vector<float>& actual, const std::vector<float>& expected,
-                                 float tolerance) {
-  const auto close = [&](float a, float b) { return std::abs(a - b) <= tolerance; };
-  if (std::equal(actual.begin(), actual.end(), expected.begin(), expected.end(), close)) {
-    return testing::AssertionSuccess();
-  }
-  return testing::AssertionFailure() << testing::PrintToString(actual) << " is not "
-                                     << testing::PrintToString(expected);
-}

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "support/placement.h"
+#include "support/numbers.h"
 
 namespace {
 constexpr float kReach = 8;
@@ -35,8 +35,4 @@ testing::AssertionResult PoseTest::Covers(const Rectangle& expected) {
   }
   return AreNear({box.left, box.right, box.bottom, box.top},
                  {expected.left, expected.right, expected.bottom, expected.top}, 1.01f * kPixel);
-}
-
-void PoseTest::Update(int times) {
-  while (times-- > 0) UpdateWorld(1);
 }

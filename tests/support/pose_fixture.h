@@ -22,5 +22,4 @@ class PoseTest : public StageTest {
   static testing::AssertionResult ShowsSquareAt(float x, float y) {
     return Covers({x - 1, x + 1, y - 1, y + 1});
   }
-  static void Update(int times);
 };

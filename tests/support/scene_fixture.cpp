@@ -5,6 +5,7 @@
 
 #include "headless_context.h"
 #include "opengl.h"
+#include "support/placement.h"
 
 namespace {
 
@@ -37,18 +38,18 @@ testing::AssertionResult IsSamePicture(const Picture& actual, const Picture& exp
 }
 
 testing::AssertionResult IsAt(Entity* entity, float x, float y, float z, float tolerance) {
-  float at[3];
-  EntityPositionVector(entity, at, 1);
-  if (std::abs(at[0] - x) <= tolerance && std::abs(at[1] - y) <= tolerance &&
-      std::abs(at[2] - z) <= tolerance) {
-    return testing::AssertionSuccess();
-  }
-  return testing::AssertionFailure() << "it is at (" << at[0] << ", " << at[1] << ", " << at[2] << ")";
+  return AreNear(PositionOf(entity, kGlobal), {x, y, z}, tolerance);
 }
 
 int CountPixels(const Picture& picture, Pixel color, int tolerance) {
   return static_cast<int>(std::count_if(picture.pixels.begin(), picture.pixels.end(),
                                         [&](Pixel pixel) { return Matches(pixel, color, tolerance); }));
+}
+
+Entity* Glowing(Entity* entity, Pixel color) {
+  EntityColor(entity, color.red / 255.f, color.green / 255.f, color.blue / 255.f, 0);
+  EntityFX(entity, kFullBright, 0);
+  return entity;
 }
 
 void SceneTest::SetUp() {
@@ -69,6 +70,10 @@ void SceneTest::TearDown() {
   UseStencil(nullptr);
   ClearWorld(1, 1);
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+void SceneTest::Update(int times) {
+  while (times-- > 0) UpdateWorld(1);
 }
 
 Picture SceneTest::Render() {

@@ -4,13 +4,14 @@
 #include <veltrim.h>
 
 #include "picture.h"
+#include "support/modes.h"
 #include "support/temp_folder.h"
 
 using host::Picture;
 using host::Pixel;
 
-inline constexpr Pixel kBlack{0, 0, 0}, kWhite{255, 255, 255};
-inline constexpr Pixel kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255};
+inline constexpr Pixel kBlack{0, 0, 0}, kGrey{128, 128, 128}, kWhite{255, 255, 255};
+inline constexpr Pixel kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kYellow{255, 255, 0};
 
 /// Compares red, green and blue.
 testing::AssertionResult IsColor(Pixel actual, Pixel expected, int tolerance = 2);
@@ -18,6 +19,9 @@ testing::AssertionResult IsSamePicture(const Picture& actual, const Picture& exp
 /// The entity's world position.
 testing::AssertionResult IsAt(Entity* entity, float x, float y, float z, float tolerance = 1e-4f);
 int CountPixels(const Picture& picture, Pixel color, int tolerance = 2);
+
+/// Makes the entity full-bright in that colour, and returns it.
+Entity* Glowing(Entity* entity, Pixel color);
 
 /// An empty world on a real GL context. A test fails when it leaves a GL error behind.
 class SceneTest : public testing::Test {
@@ -27,6 +31,7 @@ class SceneTest : public testing::Test {
   void SetUp() override;
   void TearDown() override;
 
+  static void Update(int times);
   static Picture Screen() { return Picture::FromScreen(kWidth, kHeight); }
   /// RenderWorld, then the screen.
   static Picture Render();

@@ -27,9 +27,7 @@ Mesh* StageTest::Card(Pixel color, float distance) {
   Mesh* card = CreateQuad(nullptr);
   ScaleEntity(card, distance, distance, 1, 0);
   PositionEntity(card, 0, 0, distance, 0);
-  EntityColor(card, color.red / 255.0f, color.green / 255.0f, color.blue / 255.0f, 0);
-  EntityFX(card, kFullBright, 0);
-  return card;
+  return Glowing(card, color);
 }
 
 Texture* StageTest::TextureOf(const Picture& picture, int flags) {

@@ -4,13 +4,6 @@
 
 #include "support/scene_fixture.h"
 
-inline constexpr Pixel kYellow{255, 255, 0}, kGrey{128, 128, 128};
-
-inline constexpr int kFullBright = 1, kVertexColors = 2, kFlatShaded = 4, kNoFog = 8, kTwoSided = 16,
-                     kAlwaysBlended = 32;
-inline constexpr int kAlphaMap = 2, kMasked = 4, kMipmapped = 8, kClampU = 16, kClampV = 32, kSphereMap = 64,
-                     kCubeMap = 128;
-
 /// Top left, top right, bottom left, bottom right.
 using Quarters = std::array<Pixel, 4>;
 inline constexpr Quarters kFourColors{kRed, kGreen, kBlue, kYellow};

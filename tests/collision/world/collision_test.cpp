@@ -7,8 +7,6 @@
 namespace {
 
 constexpr int kMover = 1, kWall = 2, kOther = 3;
-constexpr int kSphere = 1, kPolygons = 2, kBox = 3;
-constexpr int kStop = 1, kSlide = 2;
 
 class CollisionTest : public SceneTest {
  protected:

@@ -11,30 +11,6 @@ using CsgTest = StageTest;
 constexpr int kSubtract = 0, kUnite = 1, kIntersect = 2;
 constexpr double kPi = 3.14159265358979;
 
-struct Measures {
-  double volume = 0, area = 0;
-  int triangles = 0;
-};
-
-/// Of the mesh's own coordinates. The volume means something only for a closed mesh.
-Measures Measure(Mesh* mesh) {
-  Measures sum;
-  for (Surface* surface : SurfacesOf(mesh)) {
-    for (int triangle = 0; triangle < CountTriangles(surface); ++triangle, ++sum.triangles) {
-      const Corners corners = CornersOf(surface, triangle);
-      const Triple a = PositionOf(surface, corners[0]), b = PositionOf(surface, corners[1]),
-                   c = PositionOf(surface, corners[2]);
-      const auto cross = [&](int i, int j) {
-        return double{b[i] - a[i]} * (c[j] - a[j]) - double{b[j] - a[j]} * (c[i] - a[i]);
-      };
-      const double x = cross(1, 2), y = cross(2, 0), z = cross(0, 1);
-      sum.volume += (a[0] * x + a[1] * y + a[2] * z) / 6;
-      sum.area += std::hypot(x, y, z) / 2;
-    }
-  }
-  return sum;
-}
-
 Mesh* Placed(Mesh* mesh, float scale, Triple position = {}, float turn = 0) {
   ScaleEntity(mesh, scale, scale, scale, 0);
   PositionEntity(mesh, position[0], position[1], position[2], 0);

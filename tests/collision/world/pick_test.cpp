@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int kSphere = 1, kPolygons = 2, kBox = 3;
-
 using Point = std::array<double, 3>;
 
 Point Minus(const Point& a, const Point& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }

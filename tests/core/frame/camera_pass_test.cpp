@@ -15,10 +15,7 @@ Camera* CameraClearingTo(Pixel color, Entity* parent = nullptr) {
 
 /// A full-bright quad, `distance` in front of (x, 0, 0), that covers the middle of the view from there.
 Mesh* Wall(float x, float distance, Pixel color) {
-  Mesh* wall = CreateQuad(PlacedPivot(nullptr, {x, 0, distance}));
-  EntityColor(wall, color.red / 255.0f, color.green / 255.0f, color.blue / 255.0f, 0);
-  EntityFX(wall, 1, 0);
-  return wall;
+  return Glowing(CreateQuad(PlacedPivot(nullptr, {x, 0, distance})), color);
 }
 
 void FogFromTwoToTen(Camera* camera) {

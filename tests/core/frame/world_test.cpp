@@ -78,7 +78,7 @@ TEST_F(WorldCommands, ClearWorldEmptiesTheTreeAndKeepsTheRootAndTheSettings) {
 }
 
 TEST_F(WorldCommands, WireframeOutlinesFrontFacesOnly) {
-  constexpr int kFullBright = 1, kTwoSided = 16, kFilled = 64 * 64;
+  constexpr int kFilled = 64 * 64;
   CreateCamera(nullptr);
   Mesh* quad = CreateQuad(PlacedPivot(nullptr, {0, 0, 2}));
   EntityFX(quad, kFullBright | kTwoSided, 0);

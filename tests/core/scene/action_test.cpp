@@ -21,10 +21,6 @@ class Actions : public SceneTest {
   /// Has the action freed after the test.
   Action* Endless(Action* action) { return endless_.emplace_back(action); }
 
-  static void Update(int times) {
-    for (int i = 0; i < times; ++i) UpdateWorld(1);
-  }
-
   /// A pivot whose x counts the updates since `action` was freed, that update included.
   Entity* CounterAfter(Action* action) {
     Entity* counter = CreatePivot(nullptr);

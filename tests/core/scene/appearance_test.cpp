@@ -33,7 +33,7 @@ TEST_F(EntityAppearance, SettersReachDescendantsOnlyWhenRecursive) {
       {"blue", [](Entity* e, int r) { EntityBlue(e, 0.5f, r); }, {204, 204, 102}},
       {"alpha", [](Entity* e, int r) { EntityAlpha(e, 0.25f, r); }, {51, 51, 242}},
       {"multiply", [](Entity* e, int r) { EntityBlend(e, 2, r); }, {0, 0, 204}},
-      {"full-bright", [](Entity* e, int r) { EntityFX(e, 1, r); }, kWhite}};
+      {"full-bright", [](Entity* e, int r) { EntityFX(e, kFullBright, r); }, kWhite}};
   for (const auto& [name, set, shown] : cases) {
     SCOPED_TRACE(name);
     BuildScene();
@@ -59,7 +59,7 @@ TEST_F(EntityAppearance, ARecursiveOrderLiftsDescendantsOverNearerMeshes) {
 TEST_F(EntityAppearance, AnEntitysBrushIsHandedOutAndPaintedOnAsACopy) {
   BuildScene();
   EntityColor(group, 1, 0, 0, 0);
-  EntityFX(group, 1, 0);
+  EntityFX(group, kFullBright, 0);
   Brush* brush = GetEntityBrush(group);
   EntityColor(group, 0, 1, 0, 0);
 

@@ -6,7 +6,7 @@
 namespace {
 
 constexpr int kDirectional = 1, kPoint = 2, kSpot = 3;
-constexpr Pixel kHalfLit{128, 128, 128};
+constexpr Pixel kHalfLit = kGrey;
 
 /// GL lights vertices, so the camera zooms in on a white quad small enough to count as one point: the origin,
 /// facing -z.

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kStop = 0, kLoop = 1, kPingPong = 2, kOnce = 3;
+constexpr int kStopped = 0, kLoop = 1, kPingPong = 2, kOnce = 3;
 
 class Animation : public PoseTest {
  protected:
@@ -50,7 +50,7 @@ TEST_F(Animation, EachModePosesAndThenSteps) {
     int animating;
     float time;
   } cases[] = {
-      {kStop, 0, {20, 20}, 0, 0},
+      {kStopped, 0, {20, 20}, 0, 0},
       {kLoop, 0, {20, 23, 26, 29, 22}, 1, 5},
       {kPingPong, 0, {20, 23, 26, 29, 26, 23, 20, 20, 23}, 1, 6},
       {kOnce, 0, {20, 23, 26, 29, 30, 30}, 0, 0},
@@ -58,7 +58,7 @@ TEST_F(Animation, EachModePosesAndThenSteps) {
       {kLoop, 1, {20, 23}, 1, 6},
       {kLoop, 3, {12}, 1, 0},
       {kLoop, 5, {8, 12, 16, 20, 20, 23}, 1, 6},
-      {kStop, 3, {12, 20}, 1, 0},
+      {kStopped, 3, {12, 20}, 1, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(&c - cases);
@@ -177,7 +177,7 @@ TEST_F(Animation, WholeShapesAreBlendedBetweenKeyFramesAndInTransitions) {
   SetAnimTime(mesh, 0, ExtractAnimSeq(mesh, 26, 30, 0));
   EXPECT_TRUE(ShowsSquareAt(0, 0));
 
-  Animate(mesh, kStop, 1, ExtractAnimSeq(mesh, 3, 10, 0), 5);
+  Animate(mesh, kStopped, 1, ExtractAnimSeq(mesh, 3, 10, 0), 5);
   for (const float x : {1.0f, 2.0f, 3.0f, 4.0f, 2.4f}) {
     UpdateWorld(1);
     EXPECT_TRUE(ShowsSquareAt(x, 0));

@@ -6,35 +6,6 @@
 namespace {
 
 using PrimitivesTest = SceneTest;
-/// Vertices and triangles of each surface.
-using Counts = std::vector<std::pair<int, int>>;
-
-Counts CountsOf(Mesh* mesh) {
-  Counts counts;
-  for (Surface* surface : SurfacesOf(mesh))
-    counts.emplace_back(CountVertices(surface), CountTriangles(surface));
-  return counts;
-}
-
-std::vector<Corners> TrianglesOf(Surface* surface) {
-  std::vector<Corners> triangles;
-  for (int i = 0; i < CountTriangles(surface); ++i) triangles.push_back(CornersOf(surface, i));
-  return triangles;
-}
-
-/// Negative for a mesh that is inside out, and too small for one with holes or stray triangles.
-double VolumeOf(Mesh* mesh) {
-  double sum = 0;
-  for (Surface* surface : SurfacesOf(mesh)) {
-    for (const Corners& corners : TrianglesOf(surface)) {
-      const Triple a = PositionOf(surface, corners[0]), b = PositionOf(surface, corners[1]),
-                   c = PositionOf(surface, corners[2]);
-      for (int i = 0; i < 3; ++i)
-        sum += a[i] * (b[(i + 1) % 3] * c[(i + 2) % 3] - b[(i + 2) % 3] * c[(i + 1) % 3]);
-    }
-  }
-  return sum / 6;
-}
 
 TEST_F(PrimitivesTest, EachHasItsCountsUnderItsParent) {
   Pivot* parent = CreatePivot(nullptr);
@@ -75,7 +46,7 @@ TEST_F(PrimitivesTest, SolidsAreClosedAndFaceOutward) {
                                             {CreateCylinder(100, 1, nullptr), 2 * pi},
                                             {CreateCone(100, 1, nullptr), 2 * pi / 3}};
   for (const auto& [mesh, volume] : cases) {
-    EXPECT_NEAR(VolumeOf(mesh), volume, 0.005);
+    EXPECT_NEAR(Measure(mesh).volume, volume, 0.005);
     EXPECT_TRUE(IsNear(SizeOf(mesh), {2, 2, 2}, 0.001f));
   }
 }

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "opengl.h"
-#include "support/scene_fixture.h"
+#include "support/stage_fixture.h"
 
 namespace {
 
@@ -31,11 +31,10 @@ GLint BoundProgram() {
   return program;
 }
 
-class ShaderTest : public SceneTest {
+class ShaderTest : public StageTest {
  protected:
   void SetUp() override {
-    SceneTest::SetUp();
-    camera = CreateCamera(nullptr);
+    StageTest::SetUp();
     quad = AddQuad(0);
   }
 
@@ -43,12 +42,8 @@ class ShaderTest : public SceneTest {
   static Mesh* AddQuad(float x) {
     Mesh* mesh = CreateQuad(nullptr);
     PositionEntity(mesh, x, 0, 4, 0);
-    EntityFX(mesh, 1, 0);
+    EntityFX(mesh, kFullBright, 0);
     return mesh;
-  }
-
-  Texture* Solid(Pixel color) {
-    return LoadTexture(SaveImage(std::to_string(++images) + ".png", Picture(2, 2, color)).c_str(), 1);
   }
 
   Pixel ShadedWith(Shader* shader) {
@@ -56,9 +51,7 @@ class ShaderTest : public SceneTest {
     return RenderCentre();
   }
 
-  Camera* camera;
   Mesh* quad;
-  int images = 0;
 };
 
 TEST_F(ShaderTest, ShadesOnlyItsOwnSurfaces) {
@@ -181,12 +174,12 @@ TEST_F(ShaderTest, SamplersTakeThePlaceOfBrushLayers) {
   Shader* shader =
       Showing("uniform sampler2D a, b, c;",
               "vec4(texture2D(a, vec2(0)).r, texture2D(b, vec2(0)).g, texture2D(c, vec2(0)).b, 1)");
-  Texture* first = Solid({50, 50, 50});
-  EntityTexture(quad, Solid({100, 100, 100}), 0, 1, 0);
-  EntityTexture(quad, Solid(kWhite), 0, 2, 0);
+  Texture* first = SolidTexture({50, 50, 50});
+  EntityTexture(quad, SolidTexture({100, 100, 100}), 0, 1, 0);
+  EntityTexture(quad, SolidTexture(kWhite), 0, 2, 0);
   ShaderTexture(shader, first, "a", 5, 0);
   ShaderTexture(shader, nullptr, "", 0, 0);
-  ShaderTexture(shader, Solid({150, 150, 150}), "c", 12, 0);
+  ShaderTexture(shader, SolidTexture({150, 150, 150}), "c", 12, 0);
   ShaderTexture(shader, first, "c", -1, 0);
   SetInteger(shader, "b", 1);
   EXPECT_TRUE(IsColor(ShadedWith(shader), {50, 100, 150}));
@@ -252,7 +245,7 @@ TEST_F(ShaderTest, AHostFunctionChangesItsOwnDrawAndNoOther) {
   ShaderFunction(shader, turn_on, [] { program_after = BoundProgram(); });
   for (const int order : {1, -1}) {
     Mesh* textured = AddQuad(2.f * order);
-    EntityTexture(textured, Solid(kRed), 0, 0, 0);
+    EntityTexture(textured, SolidTexture(kRed), 0, 0, 0);
     EntityOrder(textured, order, 0);
   }
   CameraClsColor(camera, 0, 0, 1);

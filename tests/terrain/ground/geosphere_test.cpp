@@ -2,16 +2,15 @@
 #include <climits>
 
 #include "support/allocation_count.h"
+#include "support/numbers.h"
 #include "terrain/ground/ground_fixture.h"
 
 namespace {
 
-using Direction = std::array<float, 3>;
-
 class GeosphereTest : public GroundTest {
  protected:
   /// The distance from the origin at which a ray towards it, from `from` away, meets something pickable.
-  static float RadiusTowards(Direction direction, float from) {
+  static float RadiusTowards(Triple direction, float from) {
     // Off the axes, where a ray would pass exactly between triangles.
     const float x = direction[0] + 1e-5f, y = direction[1] + 2e-5f, z = direction[2] + 3e-5f;
     const float scale = from / std::hypot(x, y, z);
@@ -44,7 +43,7 @@ TEST_F(GeosphereTest, ItIsRoundFromNearAndAnOctahedronFromAfar) {
 TEST_F(GeosphereTest, APixelOfTheMapRaisesTheGroundInItsDirection) {
   const struct {
     int x, y;
-    Direction direction;
+    Triple direction;
   } cases[] = {{0, 0, {0, 1, 0}},          {0, 32, {1, 0, 0}},    {32, 32, {0, 0, -1}}, {64, 32, {-1, 0, 0}},
                {16, 32, {1, 0, -1}},       {48, 32, {-1, 0, -1}}, {0, 16, {1, 1, 0}},   {64, 16, {-1, 1, 0}},
                {32, 48, {-1e-4f, -1, -1}}, {64, 48, {-1, -1, 0}}, {64, 64, {0, -1, 0}}};
@@ -111,7 +110,7 @@ TEST_F(GeosphereTest, NormalsFaceOutwardsAllRound) {
 
   for (Geosphere* hidden : {loaded, created}) {
     HideEntity(hidden);
-    for (const Direction& from : {Direction{1, -1, 0}, {0, -1, 1}, {0, -1, 0}, {-1, 1, 1}, {0, 0, -1}}) {
+    for (const Triple& from : {Triple{1, -1, 0}, {0, -1, 1}, {0, -1, 0}, {-1, 1, 1}, {0, 0, -1}}) {
       LookAtOriginFrom(90 * from[0], 90 * from[1], 90 * from[2]);
       EXPECT_EQ(CountPixels(Render(), kWhite, 12), kWidth * kHeight) << testing::PrintToString(from);
     }

@@ -8,7 +8,6 @@
 class GroundTest : public StageTest {
  protected:
   static constexpr int kWalker = 1, kGround = 2;
-  static constexpr int kSphere = 1, kPolygons = 2, kSlide = 2;
 
   /// A heightmap's path. `grey_at(column, row)` gives 0..255.
   template <class GreyAt>
@@ -43,12 +42,6 @@ class GroundTest : public StageTest {
     ResetEntity(walker);
     TranslateEntity(walker, x, y, z, 1);
     UpdateWorld(1);
-  }
-
-  static Entity* Glowing(Entity* entity, Pixel color) {
-    EntityColor(entity, color.red / 255.f, color.green / 255.f, color.blue / 255.f, 0);
-    EntityFX(entity, kFullBright, 0);
-    return entity;
   }
 
   /// With +x to the right and +z at the top.

@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr int kPoint = 3;
-
 /// One point in the middle of the view, at a distance where a unit is 8 pixels. Untextured, it is 16 wide.
 class ParticleBatchTest : public StageTest {
  protected:
@@ -14,7 +12,7 @@ class ParticleBatchTest : public StageTest {
     root = GetParentEntity(CreatePivot(nullptr));
     sprite = CreateSprite(nullptr);
     PositionEntity(sprite, 0, 0, 8, 0);
-    SpriteRenderMode(sprite, kPoint);
+    SpriteRenderMode(sprite, kPoints);
   }
 
   Mesh* Batch() const { return FindChild(root, "batch"); }

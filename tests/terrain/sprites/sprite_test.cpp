@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int kOwnMesh = 1, kBatched = 2;
 constexpr int kFacing = 1, kFree = 2, kUnrolled = 3, kUpright = 4;
 
 class SpriteTest : public StageTest {

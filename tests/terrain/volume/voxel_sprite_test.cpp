@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr int kBlendAdd = 3;
-
 class VoxelSpriteTest : public StageTest {
  protected:
   void SetUp() override {
@@ -34,7 +32,7 @@ class VoxelSpriteTest : public StageTest {
   /// Each slice then adds 10 to the red of the pixels that it covers.
   static void CountSlicesOf(VoxelSprite* sprite) {
     EntityColor(sprite, 10 / 255.0f, 0, 0, 0);
-    EntityBlend(sprite, kBlendAdd, 0);
+    EntityBlend(sprite, kAdd, 0);
   }
 
   std::vector<Material*> materials;
