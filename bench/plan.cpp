@@ -20,6 +20,8 @@ void AddCosts(Plan& plan) {
       {"field", CubeField(50000, EachFrame::kNothingChanges), kSteady});
   add("the same, one freed and one created every frame", kNoTarget,
       {"field_replaced", CubeField(50000, EachFrame::kOneIsReplaced)});
+  add("the same, a new child for the oldest (the worst case)", kNoTarget,
+      {"field_child", CubeField(50000, EachFrame::kFirstGetsAChild)});
   add("the same, one hidden or shown every frame", kNoTarget,
       {"field_hidden", CubeField(50000, EachFrame::kOneIsHidden), kSteady});
   add("the same, a vertex moved every frame", kNoTarget,
@@ -28,6 +30,7 @@ void AddCosts(Plan& plan) {
   add("100 animated copies: 6 bones, 168 vertices, 220 frames", 0.3,
       {"animation", AnimatedCopies(100), kSteady});
   add("10,000 long slanted `LinePick`s at 30,000 triangles", 7, {"picks", LinePicks(10000, 30000)});
+  add("making that mesh with `AddVertex` and `AddTriangle`", kNoTarget, {"modelling", Modelling(30000)});
   add("building that mesh's tree", 8, {"tree", TreeBuilding(30000)});
   add("one update of 500 spheres sliding on that mesh", 2, {"sliding", SlidingSpheres(500, 30000), kSteady});
   add("loading that animated model from a B3D file", 0.1, {"load_b3d", CharacterLoading()});

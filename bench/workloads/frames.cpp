@@ -103,6 +103,7 @@ class FieldFrame : public Frame {
     switch (change_) {
       case EachFrame::kNothingChanges: return;
       case EachFrame::kOneIsReplaced: return Replace(cube);
+      case EachFrame::kFirstGetsAChild: return ReplaceChild(copies_[0]);
       case EachFrame::kOneIsHidden: return EntityHidden(cube) ? ShowEntity(cube) : HideEntity(cube);
       case EachFrame::kOneIsReshaped:
         return VertexCoords(GetSurface(copies_[0], 1), 0, -1, SwayAt(frame_), -1);
@@ -114,6 +115,11 @@ class FieldFrame : public Frame {
     PositionEntityVector(copy, PlaceOnPlain().data(), false);
     FreeEntity(cube);
     cube = copy;
+  }
+
+  static void ReplaceChild(Entity* parent) {
+    if (Entity* child = GetChild(parent, 1)) FreeEntity(child);
+    CreatePivot(parent);
   }
 
   EachFrame change_;

@@ -16,19 +16,26 @@ float HeightAt(float x, float z) {
 /// The same hills, however many triangles they are cut into.
 class OnHills : public Workload {
  protected:
-  explicit OnHills(int triangles) {
-    const int squares = std::ceil(std::sqrt(triangles / 2.0));
-    for (int row = 0; row <= squares; ++row) {
-      for (int column = 0; column <= squares; ++column) {
-        const float x = kHalfSide * (2.f * column / squares - 1), z = kHalfSide * (2.f * row / squares - 1);
-        const int corner = AddVertex(surface_, x, HeightAt(x, z), z, 0, 0, 0);
-        if (row == 0 || column == 0) continue;
-        const int before = corner - squares - 1;
-        AddTriangle(surface_, before - 1, corner - 1, corner);
-        AddTriangle(surface_, before - 1, corner, before);
+  explicit OnHills(int triangles) : squares_(std::ceil(std::sqrt(triangles / 2.0))) {
+    for (int row = 0; row <= squares_; ++row) {
+      for (int column = 0; column <= squares_; ++column) {
+        const float x = kHalfSide * (2.f * column / squares_ - 1), z = kHalfSide * (2.f * row / squares_ - 1);
+        points_.push_back({x, HeightAt(x, z), z});
       }
     }
+    Model(surface_);
     EntityPickMode(hills_, 2);
+  }
+
+  void Model(Surface* surface) const {
+    for (const auto& [x, y, z] : points_) AddVertex(surface, x, y, z, 0, 0, 0);
+    for (int row = 0; row < squares_; ++row) {
+      for (int column = 0; column < squares_; ++column) {
+        const int front = row * (squares_ + 1) + column, back = front + squares_ + 1;
+        AddTriangle(surface, front, back, back + 1);
+        AddTriangle(surface, front, back + 1, front + 1);
+      }
+    }
   }
 
   /// Leaves the shape as it is, but makes the engine drop whatever it has derived from it.
@@ -36,6 +43,27 @@ class OnHills : public Workload {
 
   Mesh* const hills_ = CreateMesh(nullptr);
   Surface* const surface_ = CreateSurface(hills_, nullptr);
+
+ private:
+  int squares_;  // Along each side.
+  std::vector<Triple> points_;
+};
+
+class Making : public OnHills {
+ public:
+  explicit Making(int triangles) : OnHills(triangles) {}
+
+  void Prepare() override {
+    if (mesh_) FreeEntity(mesh_);
+    mesh_ = CreateMesh(nullptr);
+  }
+  void Step() override { Model(CreateSurface(mesh_, nullptr)); }
+  void Check() override {
+    Expect("triangles", CountTriangles(GetSurface(mesh_, 1)), CountTriangles(surface_));
+  }
+
+ private:
+  Mesh* mesh_ = nullptr;
 };
 
 class Picking : public OnHills {
@@ -144,6 +172,7 @@ class Shadowing : public OnHills {
 
 }  // namespace
 
+Maker Modelling(int triangles) { return MakerOf<Making>(triangles); }
 Maker LinePicks(int picks, int triangles) { return MakerOf<Picking>(picks, triangles); }
 Maker TreeBuilding(int triangles) { return MakerOf<Building>(triangles); }
 Maker SlidingSpheres(int spheres, int triangles) { return MakerOf<Sliding>(spheres, triangles); }

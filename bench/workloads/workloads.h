@@ -14,7 +14,7 @@ enum class CubesAre { kStill, kTurned, kBlended };
 /// Copies of one cube, all in view and each with its own colour.
 Maker Cubes(int count, CubesAre kind);
 
-enum class EachFrame { kNothingChanges, kOneIsReplaced, kOneIsHidden, kOneIsReshaped };
+enum class EachFrame { kNothingChanges, kOneIsReplaced, kFirstGetsAChild, kOneIsHidden, kOneIsReshaped };
 
 /// Cubes strewn over a plain, 2% of them in view.
 Maker CubeField(int count, EachFrame change);
@@ -23,6 +23,7 @@ Maker AnimatedCopies(int count);
 
 // ---- Work on a bumpy mesh of about that many triangles (ground.cpp)
 
+Maker Modelling(int triangles);
 Maker LinePicks(int picks, int triangles);
 Maker TreeBuilding(int triangles);
 Maker SlidingSpheres(int spheres, int triangles);

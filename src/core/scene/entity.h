@@ -97,6 +97,10 @@ class Entity : public Drawable, public WeakTarget, public Recycled {
   Entity* FindChild(std::string_view wanted_name);
   int CountAllChildren(int count = 0);
   Entity* GetChildFromAll(int number, int& counter, Entity* from = nullptr);
+  /// For an entity in the tree: the one that follows it, parents first, or that follows all its descendants.
+  /// Null at the end.
+  Entity* NextInTree() const { return child_list.empty() ? NextAfterSubtree() : child_list.front(); }
+  Entity* NextAfterSubtree() const;
   /// Visits the descendants parents first, without entering hidden ones.
   void UpdateAllEntities(void (*visit)(Entity*, Entity*), Entity* argument);
 

@@ -96,6 +96,15 @@ Entity* Entity::GetChildFromAll(int number, int& counter, Entity* from) {
   return nullptr;
 }
 
+Entity* Entity::NextAfterSubtree() const {
+  for (const Entity* entity = this; entity != Global::root_ent;) {
+    const Entity* holder = Pivot::OrRoot(entity->parent);
+    if (Entity* sibling = holder->child_list.After(entity->sibling_link_)) return sibling;
+    entity = holder;
+  }
+  return nullptr;
+}
+
 void Entity::UpdateAllEntities(void (*visit)(Entity*, Entity*), Entity* argument) {
   if (!Hidden()) VisitChildren(*this, visit, argument);
 }

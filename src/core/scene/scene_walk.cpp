@@ -40,7 +40,8 @@ void SetSphere(std::uint32_t entry, const std::optional<Sphere>& sphere) {
   spheres[entry / kLanes].Set(entry % kLanes, sphere.value_or(kNowhere));
 }
 
-void Refresh(Entity& entity, bool has_hidden_ancestor) {
+void Refresh(Entity& entity) {
+  const bool has_hidden_ancestor = HasHiddenAncestor(entity);
   if (!has_hidden_ancestor) entity.RecordSweepStart();
   SetSphere(entity.walk_place.entry,
             has_hidden_ancestor || entity.hide() ? std::nullopt : entity.DrawnSphere());
@@ -50,26 +51,23 @@ void Refresh(Entity& entity, bool has_hidden_ancestor) {
 void RefreshMoved() {
   for (const std::uint32_t entry : moved) {
     Entity* const entity = entry < valid_count ? entries[entry].entity : nullptr;
-    if (entity) Refresh(*entity, HasHiddenAncestor(*entity));
+    if (entity) Refresh(*entity);
   }
   moved.clear();
 }
 
-void AppendSubtree(Entity& entity, bool has_hidden_ancestor) {
+void Append(Entity& entity) {
   entity.walk_place.entry = static_cast<std::uint32_t>(entries.size());
   entries.push_back({&entity});
   if (spheres.size() * kLanes < entries.size()) spheres.emplace_back();
-  Refresh(entity, has_hidden_ancestor);
-  for (Entity* child : entity.child_list) AppendSubtree(*child, has_hidden_ancestor || entity.hide());
+  Refresh(entity);
 }
 
 void AppendMissing() {
-  Entity& root = *Global::root_ent;
-  int kept = valid_count > 0 ? root.CountChildren() : 0;
-  while (kept > 0 && !IsKept(*root.GetChild(kept))) --kept;
-
+  for (; valid_count > 0 && !entries[valid_count - 1].entity; --valid_count) --gap_count;
   entries.resize(valid_count);
-  while (Entity* child = root.GetChild(++kept)) AppendSubtree(*child, root.hide());
+  const Entity* last = entries.empty() ? Global::root_ent : entries.back().entity;
+  for (Entity* entity = last->NextInTree(); entity; entity = entity->NextInTree()) Append(*entity);
   moved.reserve(entries.capacity());
   valid_count = entries.size();
 }
@@ -95,10 +93,8 @@ void SceneWalk::NoteMoved(Entity& entity) {
 }
 
 void SceneWalk::NoteChildOf(const Entity& parent) {
-  if (!IsKept(parent)) return;
-  const Entity* top = &parent;
-  while (Pivot::OrRoot(top->parent) != Global::root_ent) top = top->parent;
-  valid_count = top->walk_place.entry;
+  const Entity* next = IsKept(parent) ? parent.NextAfterSubtree() : nullptr;
+  if (next && IsKept(*next)) valid_count = next->walk_place.entry;
 }
 
 void SceneWalk::Remove(Entity& entity) {

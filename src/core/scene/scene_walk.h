@@ -9,8 +9,8 @@ class Entity;
 
 /// The walk of the tree that each camera makes, kept from frame to frame as one flat array of culling spheres
 /// in tree order. A frame touches only the entities that have changed or are in view, however many others
-/// there are. What the array lacks is always the last few subtrees of the top level, and the next camera adds
-/// them. Only Run allocates.
+/// there are. The array always holds the beginning of the walk, and each camera takes it on to the end. Only
+/// Run allocates.
 class SceneWalk {
  public:
   /// Where the kept walk has, or once had, an entity.
@@ -21,7 +21,7 @@ class SceneWalk {
 
   /// For an entity whose place is current.
   static void NoteMoved(Entity& entity);
-  /// `parent` has a further child. The walk is kept up to its top-level ancestor.
+  /// `parent` has a new last child. The walk is kept up to there.
   static void NoteChildOf(const Entity& parent);
   /// The entity is leaving the tree, with its descendants.
   static void Remove(Entity& entity);
