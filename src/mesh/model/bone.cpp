@@ -85,7 +85,7 @@ Quaternion Bone::LocalRotation() const {
 
 void Bone::Place(const Vector& position, const Quaternion& rotation) {
   QuatToMat(rotation, rotmat);
-  px = position.x, py = position.y, pz = -position.z;
+  position.FlipZ().Store(px, py, pz);
   UpdatePoseMatrix();
 }
 

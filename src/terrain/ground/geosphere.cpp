@@ -65,7 +65,7 @@ void Geosphere::SetThresholds(int size) {
 }
 
 void Geosphere::EquirectangularToTOAST() {
-  for (const toast::Face& face : toast::RootFaces(toast::UnitRoots(heights.size())))
+  for (const toast::Face& face : toast::RootFaces(toast::UnitRoots(grid_size())))
     TOASTsub(std::ilogb(quarter_size()), face);
 }
 
@@ -79,8 +79,8 @@ void Geosphere::TOASTsub(int depth, const toast::Face& face) {
     const Vector& direction = corner.position;
     const double half_turns = std::atan2(direction.z, -direction.x) * (1 / kPi);
     Record& record = vertex_records[heights.Index(corner.place)];
-    record.longitude = static_cast<float>((half_turns - 1) * 0.5) * heights.size();
-    record.latitude = static_cast<float>(std::acos(direction.y) * (1 / kPi)) * heights.size();
+    record.longitude = static_cast<float>((half_turns - 1) * 0.5) * grid_size();
+    record.latitude = static_cast<float>(std::acos(direction.y) * (1 / kPi)) * grid_size();
   }
 }
 
@@ -113,7 +113,7 @@ void Geosphere::ModifyGeosphere(int x, int y, float height) {
 }
 
 void Geosphere::UpdateNormals(int mode) {
-  const double size = heights.size();
+  const double size = grid_size();
   for (Record& record : vertex_records) {
     const auto phi = static_cast<float>((record.longitude - quarter_size()) * -kPi / size * 2);
     const auto theta = static_cast<float>(record.latitude * kPi / size);

@@ -35,23 +35,24 @@ class Geosphere : public Terrain, public HasUserdata<Geosphere> {
   void UpdateNormals(int mode);
   void UpdateNormals() override { UpdateNormals(0); }
 
-  float RadiusAt(float height) const { return heights.size() * (vertical_scale * height + 1); }
+  float RadiusAt(float height) const { return grid_size() * (vertical_scale * height + 1); }
 
   std::vector<Record> vertex_records;  ///< One for each height.
 
  protected:
   // ---- Triangles (geosphere_triangles.cpp)
 
-  void RecreateROAM(TriangleStream& stream) const override;
+  void RecreateROAM(TriangleStream& stream) const override { RecreateGeoROAM(stream); }
   void TreeCheck(ColliderBuilder& collider) override;
 
  private:
   static Owned<Geosphere> New(int size, Entity* parent);
-  int quarter_size() const { return heights.size() / 2; }
+  int quarter_size() const { return grid_size() / 2; }
   void SetThresholds(int size);
   void EquirectangularToTOAST();
   void TOASTsub(int depth, const toast::Face& face);
   void SampleMap(const Image& image);
+  void RecreateGeoROAM(TriangleStream& stream) const;
 };
 
 }  // namespace veltrim

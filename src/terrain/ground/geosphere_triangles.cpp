@@ -20,7 +20,7 @@ class Quadtree {
       : planet_(planet), eye_position_(eye_position) {}
 
   std::array<Face, 8> Roots() const {
-    toast::Roots roots = toast::UnitRoots(planet_.heights.size());
+    toast::Roots roots = toast::UnitRoots(planet_.grid_size());
     for (Corner& root : roots) {
       // The four south poles need one height to meet, and the root at -z reads the grid's very edge.
       const GridPlace read_at = root.position.y < 0   ? GridPlace{0, 0}
@@ -64,7 +64,7 @@ class Quadtree {
 
   void PushToGround(Corner& corner) const {
     const float rise = planet_.vertical_scale * planet_.heights.At(corner.place) + 1;
-    corner.position = corner.position / (corner.position.Length() / planet_.heights.size() / rise);
+    corner.position = corner.position / (corner.position.Length() / planet_.grid_size() / rise);
   }
 
   TriangleStream::Vertex VertexAt(const Corner& corner) const {
@@ -93,7 +93,7 @@ class Quadtree {
 
 }  // namespace
 
-void Geosphere::RecreateROAM(TriangleStream& stream) const {
+void Geosphere::RecreateGeoROAM(TriangleStream& stream) const {
   const Quadtree tree(*this, stream.eye_position());
   for (const Face& face : tree.Roots()) tree.geosub(stream, Sight::kPart, 0, face);
 }

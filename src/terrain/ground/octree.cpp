@@ -11,10 +11,10 @@ namespace {
 
 /// From a block's GL space, where it spans -1..1, to the octree's.
 Matrix BlockPlacement(const OcTreeChild& node) {
-  const Vector& half = node.half_size;
+  const Vector half = node.HalfSize();
   Matrix placement;
   SetBasis(placement, {{half.x, 0, 0}, {0, half.y, 0}, {0, 0, half.z}});
-  SetTranslation(placement, node.centre.FlipZ());
+  SetTranslation(placement, node.Centre().FlipZ());
   return placement;
 }
 
@@ -22,7 +22,7 @@ void AddBlockTriangles(const OcTreeChild& node, const Mesh& block, ColliderBuild
   for (const auto& surface : block.surfaces) {
     const Geometry& geometry = surface->geometry();
     const auto placed = [&](int vertex) {
-      return node.centre.FlipZ() + geometry.Position(vertex).Times(node.half_size);
+      return node.Centre().FlipZ() + geometry.Position(vertex).Times(node.HalfSize());
     };
     geometry.ForEachTriangle([&](int number, const Corners& corners) {
       collider.Add(placed(corners[2]), placed(corners[1]), placed(corners[0]), number);
@@ -34,7 +34,7 @@ void AddBlockTriangles(const OcTreeChild& node, const Mesh& block, ColliderBuild
 
 OcTree* OcTree::CreateOcTree(const Vector& half_size, Entity* parent) {
   Owned<OcTree> octree = CreateUnlisted<OcTree>(parent);
-  octree->root_node.half_size = half_size;
+  octree->root_node = OcTreeChild({}, half_size);
   return octree.release();
 }
 
@@ -60,19 +60,19 @@ void OcTree::OctreeBlock(Mesh* mesh, int level, const Vector& point, float near_
 }
 
 float OcTree::RootRadius() const {
-  const Vector& half = root_node.half_size;
+  const Vector half = root_node.HalfSize();
   return std::sqrt(3.f) * std::max({half.x, half.y, half.z}) * LargestScale(mat);
 }
 
-void OcTree::Enlist(Camera& camera) {
+void OcTree::UpdateTerrain(Camera& eye_camera) {
   HideCollisionMeshes();
   instance_count_ = 0;
-  RenderChild(root_node, RootRadius(), camera, ConvertPoint(camera.WorldPosition(), nullptr, this));
+  RenderChild(root_node, RootRadius(), eye_camera, ConvertPoint(eye_camera.WorldPosition(), nullptr, this));
 }
 
 void OcTree::RenderChild(const OcTreeChild& node, float radius, Camera& camera, const Vector& eye_position) {
-  if (!camera.frustum.Sees({TransformPoint(mat, node.centre.FlipZ()), radius})) return;
-  const float distance2 = (node.centre - eye_position).LengthSquared();
+  if (!camera.frustum.Sees({TransformPoint(mat, node.Centre().FlipZ()), radius})) return;
+  const float distance2 = (node.Centre() - eye_position).LengthSquared();
 
   if (Mesh* mesh = node.content.mesh.get(); mesh && distance2 > node.content.near2) {
     if (node.content.block) {
@@ -112,7 +112,7 @@ void OcTree::TreeCheck(ColliderBuilder& collider) {
 }
 
 void OcTree::Coll_Child(const OcTreeChild& node, float radius, ColliderBuilder& collider) {
-  if (!collider.Reaches(Sphere{node.centre.FlipZ(), radius})) return;
+  if (!collider.Reaches(Sphere{node.Centre().FlipZ(), radius})) return;
 
   // A mesh that is drawn only from afar stands in for finer ones, and those are what is solid.
   constexpr double kNoNearRange = 1e-7;

@@ -21,7 +21,7 @@ class OcTree : public Terrain, public HasUserdata<OcTree> {
   /// Once placed the mesh is out of the tree, and the host's to free.
   void OctreeBlock(Mesh* mesh, int level, const Vector& point, float near_range, float far_range);
 
-  void Enlist(Camera& camera) override;
+  void UpdateTerrain(Camera& eye_camera) override;
   /// The level meshes within reach are solid however the octree itself is tested.
   void NoteSweep(const CollisionInfo& info, const Transform& placement) override;
 

@@ -21,9 +21,9 @@ Owned<Terrain> Terrain::New(int size, Entity* parent) {
 }
 
 void Terrain::SetThresholds() {
-  const int deepest_split = std::min(heights.size() / 100 + 10, kMaxDepth - 1);
+  const int deepest_split = std::min(grid_size() / 100 + 10, kMaxDepth - 1);
   for (int depth = 0; depth <= deepest_split; ++depth) {
-    const float side = heights.size() / 2048.f / std::sqrt(static_cast<float>(1 << depth));
+    const float side = grid_size() / 2048.f / std::sqrt(static_cast<float>(1 << depth));
     lod_thresholds[depth] = side * side;
   }
 }
@@ -63,7 +63,7 @@ float Terrain::TerrainY(const Vector& point) const {
 
 void Terrain::UpdateNormals() {
   if (heights.empty()) return;
-  const int size = heights.size();
+  const int size = grid_size();
   const float up = 2 * vertical_scale / size;
   std::fill(grid_normals.begin(), grid_normals.end(), Vector{0, up, 0});
   for (int x = 1; x < size; ++x) {
@@ -74,8 +74,8 @@ void Terrain::UpdateNormals() {
   }
 }
 
-void Terrain::Enlist(Camera& camera) {
-  if (!heights.empty()) camera.RenderListAdd(*this, brush.AsksForBlending());
+void Terrain::UpdateTerrain(Camera& eye_camera) {
+  if (!heights.empty()) eye_camera.RenderListAdd(*this, brush.AsksForBlending());
 }
 
 void Terrain::Render() {

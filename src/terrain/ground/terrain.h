@@ -31,6 +31,8 @@ class Terrain : public Entity, public HasUserdata<Terrain> {
   static Terrain* LoadTerrain(const std::string& file, Entity* parent);
   Entity* CopyEntity(Entity* new_parent) override;
 
+  /// Cells along each side.
+  int grid_size() const { return heights.size(); }
   void ModifyTerrain(int x, int z, float height) { heights.Set(x, z, height); }
   float TerrainHeight(int x, int z) const { return heights.Contains(x, z) ? heights.At(x, z) : 0; }
   /// These three take a point of the world and answer in the terrain's command space.
@@ -43,7 +45,9 @@ class Terrain : public Entity, public HasUserdata<Terrain> {
 
   /// Without limit, since the triangulation does the culling.
   std::optional<Sphere> DrawnSphere() override { return Sphere{{}, Box::kInfinity}; }
-  void Enlist(Camera& camera) override;
+  void Enlist(Camera& camera) final { UpdateTerrain(camera); }
+  /// Lists what that camera is to draw of the entity.
+  virtual void UpdateTerrain(Camera& eye_camera);
   void Render() override;
   void ShadeEntity(Shader* new_shader) override { shader = new_shader; }
   /// Only what this sweep may touch; the next call replaces it.

@@ -19,7 +19,7 @@ class Bintree {
 
   template <class Visit>
   void ForEachRoot(const Visit& visit) const {
-    const float size = static_cast<float>(terrain_.heights.size());
+    const float size = static_cast<float>(terrain_.grid_size());
     const Vector a = PointAt({0, size}), b = PointAt({size, size}), c = PointAt({size, 0}),
                  d = PointAt({0, 0});
     visit(a, b, c);

@@ -16,7 +16,7 @@ float RandomOffset(float width) {
 
 /// Much cheaper than PositionEntity, since it leaves the rest of the matrix and the children alone.
 void Place(Entity& particle, const Vector& position) {
-  particle.px = position.x, particle.py = position.y, particle.pz = position.z;
+  position.Store(particle.px, particle.py, particle.pz);
   SetTranslation(particle.mat, position.FlipZ());
   particle.NoteMoved();
 }
@@ -89,7 +89,8 @@ void ParticleEmitter::Emit() {
   if (!entity) return;
   entity->ShowEntity();
   Place(*entity, WorldPosition());
-  particles_.push_back({entity.get(), particle_life, LaunchVelocity()});
+  const Vector velocity = LaunchVelocity();
+  particles_.push_back({entity.get(), particle_life, velocity.x, velocity.y, velocity.z});
   entity.release();
 }
 
@@ -101,8 +102,9 @@ Vector ParticleEmitter::LaunchVelocity() const {
 }
 
 void ParticleEmitter::Advance(Particle& particle) const {
-  particle.velocity += accel;
-  Place(*particle.entity, particle.entity->EntityPosition(false) + particle.velocity);
+  particle.vx += accel_x, particle.vy += accel_y, particle.vz += accel_z;
+  Place(*particle.entity,
+        particle.entity->EntityPosition(false) + Vector{particle.vx, particle.vy, particle.vz});
   --particle.life;
 }
 

@@ -15,7 +15,7 @@ struct EmitterSettings {
   WeakRef<Entity> particle_template;
   int rate = 1;  ///< The pause between two emissions.
   int particle_life = 0;
-  Vector accel;  ///< In command world space.
+  float accel_x = 0, accel_y = 0, accel_z = 0;  ///< In command world space.
   float variance = 0;
   float speed = 1;
   Callback particle_callback = nullptr;
@@ -34,7 +34,7 @@ class ParticleEmitter : public Entity, public EmitterSettings, public HasUserdat
   void EmitterRate(float frequency);
   void EmitterParticleLife(int life) { particle_life = life; }
   void EmitterParticleSpeed(float value) { speed = value; }
-  void EmitterVector(const Vector& acceleration) { accel = acceleration; }
+  void EmitterVector(const Vector& acceleration) { acceleration.Store(accel_x, accel_y, accel_z); }
   void EmitterVariance(float width) { variance = width; }
   void EmitterParticleFunction(Callback callback) { particle_callback = callback; }
 
@@ -46,7 +46,7 @@ class ParticleEmitter : public Entity, public EmitterSettings, public HasUserdat
   struct Particle {
     WeakRef<Entity> entity;
     int life;
-    Vector velocity;  ///< In command world space.
+    float vx, vy, vz;  ///< In command world space.
   };
 
   void Emit();

@@ -48,7 +48,8 @@ Entity* Sprite::CopyEntity(Entity* new_parent) {
 }
 
 void Sprite::RotateSprite(float angle) {
-  roll_cos = cosdeg(angle), roll_sin = sindeg(angle);
+  roll_angle = angle;
+  roll_cos = cosdeg(roll_angle), roll_sin = sindeg(roll_angle);
   NoteMoved();
 }
 
@@ -72,11 +73,10 @@ void Sprite::SpriteRenderMode(int mode) {
   NoteMoved();
 }
 
-void Sprite::SpriteTexCoords(int x, int y, int width, int height, int atlas_width, int atlas_height,
-                             int set) {
+void Sprite::SpriteTexCoords(int x, int y, int width, int height, int tex_w, int tex_h, int set) {
   const auto share = [](int pixels, int of) { return static_cast<float>(pixels) / static_cast<float>(of); };
-  const float left = share(x, atlas_width), right = share(x + width, atlas_width);
-  const float top = share(y, atlas_height), bottom = share(y + height, atlas_height);
+  const float left = share(x, tex_w), right = share(x + width, tex_w);
+  const float top = share(y, tex_h), bottom = share(y + height, tex_h);
   surface_->VertexTexCoords(0, {left, bottom, 0}, set);
   surface_->VertexTexCoords(1, {left, top, 0}, set);
   surface_->VertexTexCoords(2, {right, top, 0}, set);

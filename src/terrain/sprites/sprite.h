@@ -19,7 +19,8 @@ struct RenderMode {
 struct SpriteSettings {
   int render_mode = RenderMode::mesh;  ///< Any other mode is a mesh that keeps its last sprite_matrix.
   int view_mode = ViewMode::facing;    ///< Any other mode is free.
-  float roll_cos = 1, roll_sin = 0;
+  float roll_angle = 0;
+  float roll_cos = 1, roll_sin = 0;  ///< Of roll_angle, since every frame needs them.
   float sprite_scale_x = 1, sprite_scale_y = 1;
   float handle_x = 0, handle_y = 0;
   Matrix sprite_matrix;  ///< From the quad to GL world space, for the camera that last saw the sprite.
@@ -43,7 +44,7 @@ class Sprite : public Mesh, public SpriteSettings, public HasUserdata<Sprite> {
   void SpriteViewMode(int mode);
   void SpriteRenderMode(int mode);
   /// Shows a rectangle of an atlas. All sizes are pixels.
-  void SpriteTexCoords(int x, int y, int width, int height, int atlas_width, int atlas_height, int set);
+  void SpriteTexCoords(int x, int y, int width, int height, int tex_w, int tex_h, int set);
   void SpriteVertexColor(int vertex, float red, float green, float blue);
 
   /// Has at least kCorners vertices: it is the plain quad where the host has cleared the sprite's own.

@@ -48,7 +48,7 @@ void SpriteBatch::ReleaseAll() {
   *quad_stream = {};
 }
 
-void SpriteBatch::Add(const Sprite& sprite) {
+void SpriteBatch::AddTransformedSpriteToSurface(const Sprite& sprite) {
   const std::size_t first = static_cast<std::size_t>(sprite_count_) * Sprite::kCorners;
   if (first == vertices_.size()) vertices_.resize(first + Sprite::kCorners);
   QuadStream::Vertex* const vertices = &vertices_[first];

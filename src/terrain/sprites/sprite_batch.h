@@ -22,7 +22,7 @@ class SpriteBatch : public Drawable {
   static void ReleaseAll();
 
   /// Appends the quad as the sprite's sprite_matrix places it.
-  void Add(const Sprite& sprite);
+  void AddTransformedSpriteToSurface(const Sprite& sprite);
   void Render() override;
 
  private:

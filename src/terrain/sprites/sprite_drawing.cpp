@@ -97,7 +97,7 @@ std::optional<Sphere> Sprite::DrawnSphere() {
 void Sprite::Enlist(Camera& camera) {
   if (render_mode == RenderMode::mesh || render_mode == RenderMode::batched) UpdateSprite();
   switch (render_mode) {
-    case RenderMode::batched: return SpriteBatch::For(*this).Add(*this);
+    case RenderMode::batched: return SpriteBatch::For(*this).AddTransformedSpriteToSurface(*this);
     case RenderMode::point: return ParticleBatch::For(*this).Add(*this);
     default: return Mesh::Enlist(camera);
   }

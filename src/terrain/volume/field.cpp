@@ -8,12 +8,12 @@ namespace veltrim {
 
 void MetaballsField::Add(const Vector& centre, float charge) {
   // An empty ball would add 0 / 0 at its centre, and so punch a hole into the others.
-  if (charge != 0) balls_.push_back({centre, charge});
+  if (charge != 0) metaball_blobs_.push_back({centre, charge});
 }
 
 float MetaballsField::Evaluate(const Vector& point) const {
   float sum = 0;
-  for (const Ball& ball : balls_) sum += ball.charge / (ball.centre - point).LengthSquared();
+  for (const Ball& ball : metaball_blobs_) sum += ball.charge / (ball.centre - point).LengthSquared();
   return sum;
 }
 

@@ -29,7 +29,7 @@ class Field {
 /// The sum of each ball's charge over its squared distance.
 class MetaballsField final : public Field {
  public:
-  void Clear() { balls_.clear(); }
+  void Clear() { metaball_blobs_.clear(); }
   void Add(const Vector& centre, float charge);
 
  private:
@@ -40,7 +40,7 @@ class MetaballsField final : public Field {
 
   float Evaluate(const Vector& point) const override;
 
-  std::vector<Ball> balls_;
+  std::vector<Ball> metaball_blobs_;
 };
 
 /// The host's grid of samples, x fastest. Sample (i, j, k) lies at that point of a local command space.
