@@ -72,15 +72,19 @@ void AppendMissing() {
   valid_count = entries.size();
 }
 
+/// For an entity whose sphere the camera sees.
+void UpdateEntityRender(Entity& entity, Camera& camera) {
+  // An octree hides its level meshes in the middle of the walk.
+  if (!entity.hide() && entity.brush.alpha != 0) entity.Enlist(camera);
+}
+
 void EnlistSeen(Camera& camera) {
   const Frustum frustum = camera.frustum;
   const std::size_t count = entries.size();
   for (std::size_t first = 0; first < count; first += kLanes) {
     for (const int lane : spheres[first / kLanes].SeenBy(frustum)) {
-      if (first + lane >= count || !entries[first + lane].drawn) continue;
-      Entity& entity = *entries[first + lane].entity;
-      // An octree hides its level meshes in the middle of the walk.
-      if (!entity.hide() && entity.brush.alpha != 0) entity.Enlist(camera);
+      if (first + lane < count && entries[first + lane].drawn)
+        UpdateEntityRender(*entries[first + lane].entity, camera);
     }
   }
 }

@@ -66,8 +66,8 @@ void Stencil::TestAgainstCount() const {
 }
 
 void Stencil::ClearWithinMask() const {
-  const ScreenQuad quad(color_);
-  if (color_.alpha < 1) quad.BlendByAlpha();
+  const ScreenQuad quad({cls_r_, cls_g_, cls_b_, alpha_});
+  if (alpha_ < 1) quad.BlendByAlpha();
   glColorMask(cls_color_, cls_color_, cls_color_, GL_TRUE);
   gl::DepthTest(cls_zbuffer_);
   glDepthRange(1, 1);

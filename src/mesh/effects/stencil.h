@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "core/base/color.h"
 #include "core/base/list.h"
 #include "core/base/userdata.h"
 #include "core/base/weak_ref.h"
@@ -26,8 +25,8 @@ class Stencil : public HasUserdata<Stencil> {
   /// Takes the mesh out of the tree. It remains the host's to free.
   void StencilMesh(Mesh* mesh, int mode);
   void StencilMode(int offset, int function) { ref_offset_ = offset, stencil_func_ = function; }
-  void StencilClsColor(float red, float green, float blue) { color_ = {red, green, blue, color_.alpha}; }
-  void StencilAlpha(float alpha) { color_.alpha = alpha; }
+  void StencilClsColor(float red, float green, float blue) { cls_r_ = red, cls_g_ = green, cls_b_ = blue; }
+  void StencilAlpha(float alpha) { alpha_ = alpha; }
   void StencilClsMode(bool color, bool depth) { cls_color_ = color, cls_zbuffer_ = depth; }
 
   /// Builds the mask under GL's present matrices, clears within it, and leaves the stencil test on.
@@ -47,7 +46,7 @@ class Stencil : public HasUserdata<Stencil> {
   static inline StaticList<Stencil> stencil_list_;
 
   std::vector<Shape> meshes_;
-  Color color_{0, 0, 0, 1};
+  float cls_r_ = 0, cls_g_ = 0, cls_b_ = 0, alpha_ = 1;
   bool cls_color_ = true, cls_zbuffer_ = true;
   int ref_offset_ = 1;
   int stencil_func_ = 1;

@@ -20,7 +20,7 @@ class Mesh : public Entity, public HasUserdata<Mesh> {
   /// The surface count of a mesh whose surfaces do not count as its own.
   static constexpr int kNotOwned = -1;
 
-  // ---- Surfaces, bounds and copies (mesh.cpp)
+  // ---- Surfaces (mesh.cpp)
 
   static Mesh* CreateMesh(Entity* parent) { return New(parent).release(); }
   static Owned<Mesh> New(Entity* parent) { return Create<Mesh>("Mesh", parent); }
@@ -38,6 +38,9 @@ class Mesh : public Entity, public HasUserdata<Mesh> {
 
   /// The surfaces that the operations on a whole mesh reach: none, unless they are its own.
   const std::vector<std::shared_ptr<Surface>>& OwnSurfaces() const;
+
+  // ---- Bounds (mesh_bounds.cpp)
+
   /// The newest shape stamp of any surface. While `surfaces` stays the same, an equal stamp is an equal
   /// shape.
   std::uint64_t ShapeStamp() const;
@@ -51,6 +54,8 @@ class Mesh : public Entity, public HasUserdata<Mesh> {
   float MeshWidth() { return GetBounds().Size().x; }
   float MeshHeight() { return GetBounds().Size().y; }
   float MeshDepth() { return GetBounds().Size().z; }
+
+  // ---- Copies (mesh_copies.cpp)
 
   /// Geometry and surface brushes only, merged by brush.
   Mesh* CopyMesh(Entity* new_parent);

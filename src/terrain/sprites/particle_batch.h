@@ -24,7 +24,7 @@ class ParticleBatch : public Mesh {
   void ParticleColor(const Color& change);
   void ParticleTrail(int length) { trail = std::max(length, 1); }
   /// How far a point moves at each draw, in GL space.
-  void ParticleVector(const Vector& drift) { px = drift.x, py = drift.y, pz = drift.z; }
+  void ParticleVector(const Vector& drift) { drift.Store(px, py, pz); }
 
   /// Adds a point for this pass.
   void Add(const Sprite& sprite);
