@@ -615,8 +615,9 @@ VELTRIM_API void SetCubeMode(Texture* tex, int mode);
  * loaded, and its axes are kept, so most lie along z.
  *
  * A file is never trusted. Whatever its bytes, the result is a usable mesh, or NULL with nothing left behind.
- * Also refused is a B3D file with nodes more than 100 deep, with more than three million frames summed over
- * its bones, or whose surfaces repeat a million vertices more than its size accounts for. */
+ * Also refused are a file whose entities and surfaces would take more than 64 MB plus 32 times its size, and
+ * a B3D file with nodes more than 100 deep or more than three million frames summed over its bones. A layer
+ * stays empty once its file has named 4,096 images, or its image under 16 sets of flags or paths. */
 
 /* A 3DS or .x file gives one mesh without animation, its axes kept. Each object in it has a surface for the
  * faces without a material, if there are any, and then one for each material; a surface that would pass
@@ -673,7 +674,7 @@ VELTRIM_API int AddAnimSeq(Entity* ent, int length);
 /* Returns the number of a new sequence, whose frames are counted from the start of `seq`; or 0. */
 VELTRIM_API int ExtractAnimSeq(Entity* ent, int first_frame, int last_frame, int seq);
 /* Appends the frames of a B3D file as a new sequence, matching bones by name, and returns its number. 0 if
- * the file cannot be read, or if it or the mesh has no animation. */
+ * the file cannot be read, if it or the mesh has no animation, or if the keys would take over 128 MB. */
 VELTRIM_API int LoadAnimSeq(Entity* ent, const char* file);
 /* Records a key at a frame of sequence 0. With bones: the chosen parts of each bone's local transform, at a
  * frame that exists; scale is never played back. Give a sequence keys at both ends, since beyond them the

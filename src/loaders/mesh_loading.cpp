@@ -1,6 +1,7 @@
 #include <map>
 
 #include "core/base/strings.h"
+#include "loaders/allowance.h"
 #include "loaders/readers.h"
 #include "mesh/model/bone.h"
 
@@ -9,6 +10,18 @@ namespace {
 
 bool EndsIn(const std::string& file, std::string_view suffix) {
   return Right(file, static_cast<unsigned>(suffix.size())) == suffix;
+}
+
+/// Each bone of `mesh` for which FindChild would give a bone of `loaded`, with that bone's keys.
+std::vector<std::pair<Bone*, const AnimationKeys*>> MatchBones(Mesh& mesh, Mesh& loaded) {
+  std::map<std::string_view, Entity*> by_name;
+  for (Entity* child : loaded.child_list)
+    child->ForEach(true, [&](Entity& entity) { by_name.emplace(entity.name, &entity); });
+  std::vector<std::pair<Bone*, const AnimationKeys*>> matches;
+  mesh.ForEachBone([&](Bone& bone) {
+    if (const Bone* namesake = Bone::From(by_name[bone.name])) matches.emplace_back(&bone, &*namesake->keys);
+  });
+  return matches;
 }
 
 }  // namespace
@@ -36,20 +49,18 @@ int Entity::LoadAnimSeq(const std::string& file) {
   const Owned<Mesh> loaded(LoadAnimB3D(file, nullptr));
   Mesh* mesh = Mesh::IfAnimated(this);
   if (!loaded || !mesh || loaded->anim == AnimKind::none) return 0;
-  const int sequence = AppendSequence(loaded->anim_seqs_last[0]);
+  const auto matches = MatchBones(*mesh, *loaded);
+  // Any number of bones may share a name, and each gets the keys.
+  Allowance key_bytes(kMostKeyBytes);
+  for (const auto& [bone, more_keys] : matches) key_bytes.Spend(more_keys->CountBytes());
+  const int sequence = key_bytes.Exceeded() ? 0 : AppendSequence(loaded->anim_seqs_last[0]);
   if (sequence == 0) return 0;
 
-  // What FindChild would answer, without a walk for every bone.
-  std::map<std::string_view, Entity*> by_name;
-  for (Entity* child : loaded->child_list)
-    child->ForEach(true, [&](Entity& entity) { by_name.emplace(entity.name, &entity); });
-  mesh->ForEachBone([&](Bone& bone) {
-    const Bone* namesake = Bone::From(by_name[bone.name]);
-    if (!namesake) return;
-    AnimationKeys& keys = bone.keys.Edit();
-    keys.Splice(anim_seqs_first[sequence], *namesake->keys);
+  for (const auto& [bone, more_keys] : matches) {
+    AnimationKeys& keys = bone->keys.Edit();
+    keys.Splice(anim_seqs_first[sequence], *more_keys);
     keys.Resize(anim_seqs_last[0]);
-  });
+  }
   return sequence;
 }
 

@@ -61,15 +61,17 @@ void Play(Mesh* mesh, const char* file) {
   Animate(mesh, kLoop, 0.7f, length > 0 ? LoadAnimSeq(mesh, file) : 0, kTransition);
 }
 
-void DrawAndPick(Camera* camera) {
+void RunFrame(Camera* camera, bool draw) {
   UpdateWorld(1);
-  RenderWorld();
+  if (draw) RenderWorld();
   Require(glGetError() == GL_NO_ERROR, "drawing raises no GL error");
   CameraPick(camera, kScreenSize / 2, kScreenSize / 2);
   LinePick(-5, 0.3f, -5, 10, 0, 10, 0.5f);
 }
 
-void Use(Mesh* model, const char* file, bool bake_any_length) {
+void Use(Mesh* model, const char* file, std::size_t file_size) {
+  // The slow steps are left to a share of the inputs, chosen so that a finding can be played again.
+  const bool draw = file_size % 4 == 0, bake_any_length = file_size % 64 == 0;
   constexpr int kPickTriangles = 2, kQuickToBake = 200;
   std::vector<Entity*> entities;
   ListTree(model, entities);
@@ -84,7 +86,7 @@ void Use(Mesh* model, const char* file, bool bake_any_length) {
 
   Camera* camera = CreateCamera(nullptr);
   PositionEntity(camera, 0, 0, -5, 0);
-  DrawAndPick(camera);
+  RunFrame(camera, draw);
 
   CopyEntity(model, nullptr);
   CopyMesh(model, nullptr);
@@ -92,14 +94,12 @@ void Use(Mesh* model, const char* file, bool bake_any_length) {
   if (entities.back() != model) FreeEntity(entities.back());
   if (bake_any_length || AnimLength(model) <= kQuickToBake) RepeatMesh(model, nullptr);
   FreeEntity(model);
-  DrawAndPick(camera);
+  RunFrame(camera, draw);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  // Mesa still reads every array, but spends no time on shaders and pixels.
-  setenv("GALLIUM_NOOP", "1", 0);
   Require(host::OpenHeadlessContext(kScreenSize, kScreenSize), "there is a GL context");
   Graphics3D(kScreenSize, kScreenSize);
   // The seeds name it. Six squares, so that it can be a cube map too.
@@ -113,8 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (MODEL_SUFFIX == std::string_view(".3ds")) bytes = model_files::three_ds::WithTrueSize(bytes);
   const std::string file = folder.Write("model" MODEL_SUFFIX, bytes);
   for (const auto load : {LoadMesh, LoadAnimMesh}) {
-    // Baking a million frames takes as long as a thousand other inputs.
-    if (Mesh* model = LoadOrLeaveNothing(load, file.c_str())) Use(model, file.c_str(), size % 64 == 0);
+    if (Mesh* model = LoadOrLeaveNothing(load, file.c_str())) Use(model, file.c_str(), size);
     ClearWorld(1, 1);
   }
   return 0;

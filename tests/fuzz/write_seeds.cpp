@@ -23,9 +23,11 @@ Seeds B3dSeeds() {
   const std::string square = Vertices({{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}}) +
                              Triangles({{0, 1, 2}}, 0) + Triangles({{0, 2, 3}}, 0) + Triangles({{3, 2, 1}});
   const std::string full_vertex = Bytes(Point{1, 2, 3}, Point{0, 0, 1}, 1.0f, 1.0f, 1.0f, 0.5f, Rotation{});
-  const std::string colored = Chunk("VRTS", Bytes(3, 2, 2) + Repeated(full_vertex, 3)) + Triangles({{0, 1, 2}});
-  const std::string bone = Node("bone", BoneChunk({{0, 1}, {2, 0.5f}}) + PositionKeys({{4, {1, 0, 0}}, {0, {}}}) +
-                                            RotationKeys({{1, Roll(10)}, {3, Roll(170)}}));
+  const std::string colored =
+      Chunk("VRTS", Bytes(3, 2, 2) + Repeated(full_vertex, 3)) + Triangles({{0, 1, 2}});
+  const std::string bone =
+      Node("bone", BoneChunk({{0, 1}, {2, 0.5f}}) + PositionKeys({{4, {1, 0, 0}}, {0, {}}}) +
+                       RotationKeys({{1, Roll(10)}, {3, Roll(170)}}));
   const std::string skinned = Node("skinned", MeshChunk(square, 1) + Anim(4) + bone + bone);
   return {SkinnedModel(2, 8, 3), File(paints + skinned + skinned),
           File(paints + Node("pivot", Node("colored", MeshChunk(colored)) + Chunk("PHYS", "") + skinned))};
@@ -38,7 +40,8 @@ Seeds ThreeDsSeeds() {
   std::string settings;
   for (const std::uint16_t id : {0xA354, 0xA356, 0xA358, 0xA35A, 0xA35C}) settings += Chunk(id, Bytes(2.0f));
   const Shape square = Sheet(1, 1);
-  const std::string paint = MaterialBlock("a", ByteColor(1, 2, 3) + Map(0, kImage, "", settings) + Map(1, "b"));
+  const std::string paint =
+      MaterialBlock("a", ByteColor(1, 2, 3) + Map(0, kImage, "", settings) + Map(1, "b"));
   const std::string object = Object(Vertices(square) + Faces(square, Group("a", {1})));
   return {SheetModel(2, 1, 2), File(paint + object + object)};
 }

@@ -84,6 +84,16 @@ TEST_F(B3d, IdsBeyondSixteenBitsAreRebasedOrSpillIntoAnotherSurface) {
   EXPECT_EQ(id, 69'999);
 }
 
+TEST_F(B3d, SurfacesThatWouldRepeatMillionsOfVerticesKeepOnlyThoseInUse) {
+  std::string runs;
+  for (int brush = 0; brush < 100; ++brush) runs += Triangles({{brush, 59'999, 500}}, brush);
+  Mesh* mesh = LoadOne(Row(60'000) + runs);
+  ASSERT_EQ(CountSurfaces(mesh), 100);
+  EXPECT_EQ(CountVertices(GetSurface(mesh, 1)), 60'000);
+  EXPECT_EQ(CountVertices(GetSurface(mesh, 100)), 3);
+  EXPECT_TRUE(AreNear(IdsOf(GetSurface(mesh, 100), 0), {99, 59'999, 500}));
+}
+
 TEST_F(B3d, NodesNestByTheirSizesAndKeepTheirPlaces) {
   const std::string arm =
       Node("arm",

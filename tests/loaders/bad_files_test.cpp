@@ -1,5 +1,9 @@
 #include <climits>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include "opengl.h"
 #include "support/model_files/3ds_files.h"
 #include "support/model_files/b3d_files.h"
@@ -10,6 +14,28 @@
 namespace {
 
 using namespace model_files;
+
+/// A file of each format that can name images, with a material for each name.
+std::vector<std::pair<const char*, std::string>> ModelsNaming(const std::vector<std::string>& images) {
+  std::string records, blocks, templates;
+  for (const std::string& image : images) {
+    records += b3d::TextureRecord(image);
+    blocks += three_ds::MaterialBlock("", three_ds::Map(0, image));
+    templates += x::MaterialTemplate("", {}, image);
+  }
+  return {{"model.b3d", b3d::File(b3d::Chunk("TEXS", records) + b3d::Node("", b3d::MeshChunk("")))},
+          {"model.3ds", three_ds::File(blocks)},
+          {"model.x", x::File(templates)}};
+}
+
+int CountGlTextures() {
+  GLuint unused;
+  glGenTextures(1, &unused);
+  glDeleteTextures(1, &unused);
+  int count = 0;
+  for (GLuint name = 1; name < unused + 10'000; ++name) count += glIsTexture(name);
+  return count;
+}
 
 class BadFiles : public StageTest {
  protected:
@@ -89,7 +115,8 @@ TEST_F(BadFiles, B3dFilesThatAskForTooMuchAreRefusedAndOddOnesLoad) {
       {"too many frames", mesh + Anim(INT_MAX), false},
       {"frames for three bones", Node("", MeshChunk("") + Anim(1'000'000) + Repeated(bone, 3)), true},
       {"frames for four bones", Node("", MeshChunk("") + Anim(1'000'000) + Repeated(bone, 4)), false},
-      {"surfaces times vertices", mesh + wide + Repeated(Triangles({}, 0) + Triangles({}, 1), 1000), false},
+      {"surfaces without end", mesh + Repeated(Triangles({}, 0) + Triangles({}, 1), 60'000), false},
+      {"meshes times their name", Node(std::string(100'000, 'n'), Repeated(MeshChunk(""), 1000)), false},
       {"skins times vertices", wide + Repeated(mesh + Triangles({{59'999, 59'999, 59'999}}) + Anim(1), 1000),
        false},
       {"meshes times bones", Repeated(mesh + BoneChunk(), 5000), false},
@@ -106,19 +133,61 @@ TEST_F(BadFiles, B3dFilesThatAskForTooMuchAreRefusedAndOddOnesLoad) {
   for (const auto& c : cases) EXPECT_EQ(LoadAndUse("model.b3d", File(c.chunks)), c.loads) << c.what;
 }
 
+TEST_F(BadFiles, StaticModelsThatAskForTooMuchAreRefused) {
+  using namespace three_ds;
+  const Shape square = Sheet(1, 1);
+  const std::string one_face_again = Repeated(Group("", std::vector<int>(65'535)), 10);
+  EXPECT_FALSE(LoadAndUse("objects.3ds", File(Repeated(Object(""), 200'000))));
+  EXPECT_FALSE(LoadAndUse(
+      "faces.3ds", File(MaterialBlock("", "") + Object(Vertices(square) + Faces(square, one_face_again)))));
+  EXPECT_FALSE(LoadAndUse("meshes.x", x::File(Repeated("Mesh{}", 100'000))));
+  EXPECT_FALSE(LoadAndUse("references.x", x::File(Repeated("{}", 1'200'000))));
+}
+
+TEST_F(BadFiles, BonesOfOneNameCannotMultiplyTheKeysOfASequence) {
+  using namespace b3d;
+  const auto model = [&](int frames, const std::string& bones) {
+    return files.Write("model.b3d", File(Node("", MeshChunk("") + Anim(frames) + bones)));
+  };
+  std::vector<Key<Point>> keys;
+  for (int frame = 0; frame < 10'000; ++frame) keys.push_back({frame, {}});
+  Mesh* mesh = LoadAnimMesh(model(1, Repeated(Node("a", BoneChunk()), 1000)).c_str(), nullptr);
+  EXPECT_EQ(LoadAnimSeq(mesh, model(10'000, Node("a", BoneChunk() + PositionKeys(keys))).c_str()), 0);
+  EXPECT_EQ(AnimLength(mesh), 1);
+}
+
+TEST_F(BadFiles, OneImageUnderManyNamesIsLoadedOnlyAFewTimes) {
+  SaveImage("skin.png", Picture(2, 2));
+  std::vector<std::string> names;
+  for (int dots = 0; dots < 50; ++dots) names.push_back(files.Path(Repeated("./", dots) + "skin.png"));
+  for (const auto& [name, bytes] : ModelsNaming(names)) {
+    ClearWorld(0, 1);
+    const int before = CountGlTextures();
+    EXPECT_TRUE(LoadAndUse(name, bytes)) << name;
+    EXPECT_EQ(CountGlTextures() - before, 16) << name;
+  }
+}
+
+TEST_F(BadFiles, NamesOfFoldersDevicesAndPipesCannotHangALoad) {
+  std::filesystem::create_directory(files.Path("folder"));
+#ifdef _WIN32
+  const std::vector<std::string> names = {files.Path("folder"), "CON", "NUL"};
+#else
+  ASSERT_EQ(mkfifo(files.Path("pipe").c_str(), 0600), 0);
+  const std::vector<std::string> names = {files.Path("folder"), files.Path("pipe"), "pipe", "/dev/zero"};
+#endif
+  for (const auto& [name, bytes] : ModelsNaming(names)) EXPECT_TRUE(LoadAndUse(name, bytes)) << name;
+  for (const std::string& name : names) EXPECT_EQ(LoadMesh(name.c_str(), nullptr), nullptr) << name;
+}
+
 TEST_F(BadFiles, ARefusedFileTakesItsNewTexturesWithIt) {
   using namespace b3d;
-  const auto count_textures = [] {
-    int count = 0;
-    for (GLuint name = 1; name < 10'000; ++name) count += glIsTexture(name);
-    return count;
-  };
   LoadTexture(SaveImage("known.png", Picture(2, 2)).c_str(), 1);
   SaveImage("new.png", Picture(2, 2));
-  const int before = count_textures();
+  const int before = CountGlTextures();
   EXPECT_FALSE(
       LoadAndUse("model.b3d", File(Chunk("TEXS", TextureRecord("known.png") + TextureRecord("new.png")))));
-  EXPECT_EQ(count_textures(), before);
+  EXPECT_EQ(CountGlTextures(), before);
 }
 
 TEST_F(BadFiles, SuffixesAreCaseSensitiveAndAnythingElseIsB3d) {

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <new>
 
 namespace veltrim {
@@ -58,6 +60,17 @@ std::string File::ResourceFilePath(std::string name) {
   name.erase(0, name.rfind('/') + 1);
   if (!last_resource_dir.empty()) name = last_resource_dir + "/" + name;
   return ReadFile(name) ? name : "";
+}
+
+std::string File::CanonicalPath(const std::string& name) {
+  using Path = std::unique_ptr<char, void (*)(void*)>;
+#ifdef _WIN32
+  const Path path(_fullpath(nullptr, name.c_str(), 0), std::free);
+  if (path) _strlwr(path.get());
+#else
+  const Path path(realpath(name.c_str(), nullptr), std::free);
+#endif
+  return path ? path.get() : "";
 }
 
 std::string File::ReadAll() {

@@ -21,6 +21,8 @@ class File {
 
   /// The name under which an image opens: as given, or else beside the last model. Empty when neither does.
   static std::string ResourceFilePath(std::string name);
+  /// One name for all the ways to spell a file's path. Empty on failure.
+  static std::string CanonicalPath(const std::string& name);
 
   void CloseFile() { fp_.reset(); }
 

@@ -1,6 +1,7 @@
 #include "core/base/file.h"
 #include "loaders/3ds/chunks.h"
 #include "loaders/3ds/materials.h"
+#include "loaders/allowance.h"
 #include "loaders/material_split.h"
 #include "loaders/readers.h"
 
@@ -11,13 +12,20 @@ namespace {
 /// stack, and the sizes that exporters give to enclosing chunks need not be right.
 class Reader {
  public:
-  Reader(ByteReader& stream, Mesh& mesh) : stream_(stream), mesh_(mesh), materials_(stream) {}
+  Reader(ByteReader& stream, Mesh& mesh, ModelTextures& textures)
+      : stream_(stream),
+        mesh_(mesh),
+        materials_(stream, textures),
+        memory_(Allowance::MemoryFor(stream.Remaining())) {}
 
-  void ReadToEnd() {
+  /// False where the file asks for too much.
+  bool ReadToEnd() {
     while (const std::optional<ChunkHeader3ds> chunk = ReadChunk(stream_)) {
       if (!ReadObjectChunk(*chunk) && !materials_.Read(chunk->id)) SkipChunk(stream_, *chunk);
+      if (memory_.Exceeded()) return false;
     }
     FinishObject();
+    return true;
   }
 
  private:
@@ -43,6 +51,7 @@ class Reader {
   void ReadTriMesh() {
     FinishObject();
     object_ = ModelObject();
+    memory_.Spend(MemoryCost::surface);
   }
 
   /// Only now are all lists known: exporters differ in their order.
@@ -85,6 +94,7 @@ class Reader {
     std::vector<int> faces(count);
     for (int& face : faces) face = records.ReadShort();
     object_->groups.push_back({*material, std::move(faces)});
+    memory_.Spend(MemoryCost::surface + 3 * count * MemoryCost::vertex);
   }
 
   void ReadTexCoords() {
@@ -99,6 +109,7 @@ class Reader {
   ByteReader& stream_;
   Mesh& mesh_;
   Materials materials_;
+  Allowance memory_;
   std::optional<ModelObject> object_;
 };
 
@@ -121,9 +132,11 @@ Mesh* Load3ds(const std::string& name, Entity* parent) {
   if (!first || first->id != ChunkId::main || first->end != bytes.size()) return nullptr;
 
   EnterEditorChunk(stream);
+  ModelTextures textures;
   Owned<Mesh> mesh = Mesh::New(parent);
-  Reader(stream, *mesh).ReadToEnd();
+  if (!Reader(stream, *mesh, textures).ReadToEnd()) return nullptr;
   mesh->UpdateNormals();
+  textures.Keep();
   return mesh.release();
 }
 

@@ -24,7 +24,7 @@ bool Materials::Read(ChunkId id) {
 }
 
 const Brush* Materials::Find(std::string_view name) const {
-  if (const auto found = earlier_.find(std::string(name)); found != earlier_.end()) return &found->second;
+  if (const auto found = earlier_.find(name); found != earlier_.end()) return &found->second;
   return brush_ && brush_->name == name ? &*brush_ : nullptr;
 }
 
@@ -45,7 +45,7 @@ void Materials::ReadMap(int layer) {
 }
 
 void Materials::LoadMap() {
-  texture_ = Texture::LoadTexture(std::string(stream_.ReadCString()), TextureFlag::masked);
+  texture_ = textures_.Load(stream_.ReadCString(), TextureFlag::masked);
   brush_->BrushTexture(texture_, 0, layer_);
 }
 

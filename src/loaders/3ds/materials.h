@@ -1,10 +1,11 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
-#include <unordered_map>
 
 #include "loaders/3ds/chunks.h"
+#include "loaders/model_textures.h"
 #include "mesh/material/brush.h"
 
 namespace veltrim::load3ds {
@@ -12,7 +13,7 @@ namespace veltrim::load3ds {
 /// The materials of one file, as far as it has been read.
 class Materials {
  public:
-  explicit Materials(ByteReader& stream) : stream_(stream) {}
+  Materials(ByteReader& stream, ModelTextures& textures) : stream_(stream), textures_(textures) {}
 
   /// Reads what the chunk holds ahead of its sub-chunks. False, with nothing read, for a chunk that is of no
   /// use to a material.
@@ -28,7 +29,8 @@ class Materials {
   bool ReadMapSetting(float Texture::*setting);
 
   ByteReader& stream_;
-  std::unordered_map<std::string, Brush> earlier_;
+  ModelTextures& textures_;
+  std::map<std::string, Brush, std::less<>> earlier_;
   std::optional<Brush> brush_;  // The latest material, whose name may be yet to come.
   int layer_ = 1;
   Texture* texture_ = nullptr;  // Null until the present map has named its file.

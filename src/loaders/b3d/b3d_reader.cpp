@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "core/base/file.h"
+#include "loaders/b3d/materials.h"
 #include "loaders/b3d/mesh_builder.h"
 #include "loaders/b3d/node_tree.h"
 #include "loaders/readers.h"
@@ -12,21 +13,24 @@ namespace {
 constexpr int kFileHeaderSize = 12;
 constexpr int kPositionKeys = 1, kScaleKeys = 2, kRotationKeys = 4;
 
-/// As many frames, summed over the bones, as 128 MB hold with every key set.
-constexpr std::int64_t kMostKeyFrames = (128 << 20) / (sizeof(std::int32_t) + 10 * sizeof(float));
+/// As many frames, summed over the bones, as there is room for with every key set.
+constexpr std::int64_t kMostKeyFrames = kMostKeyBytes / (sizeof(std::int32_t) + 10 * sizeof(float));
 
-/// Surfaces whose ranges of ids overlap repeat vertices, so a file may make more of them than it lists.
-std::int64_t MostVertices(std::size_t file_size) { return (1 << 20) + file_size / 4; }
+/// Surfaces whose ranges of ids overlap each repeat the vertices in between.
+constexpr std::int64_t kMostUnusedVertices = 1 << 20;
 
 class Reader {
  public:
   Reader(std::string_view bytes, Entity* parent, MeshBrush mesh_brush)
-      : in_(bytes), mesh_brush_(mesh_brush), vertices_(MostVertices(bytes.size())), nodes_(parent) {}
+      : in_(bytes),
+        mesh_brush_(mesh_brush),
+        memory_(Allowance::MemoryFor(bytes.size())),
+        nodes_(parent, memory_) {}
 
   Mesh* Load() {
     in_.Skip(kFileHeaderSize);
     while (!in_.AtEnd()) {
-      if (!ReadChunk() || vertices_.Exceeded()) return nullptr;
+      if (!ReadChunk() || memory_.Exceeded()) return nullptr;
     }
     if (builder_) builder_->Finish();
     FinishBone();
@@ -70,7 +74,7 @@ class Reader {
   void ReadMesh() {
     mesh_brush_id_ = in_.ReadInt();
     if (builder_) builder_->Finish();
-    builder_.emplace(nodes_.MakeMesh(), vertices_);
+    builder_.emplace(nodes_.MakeMesh(), memory_);
   }
 
   /// Steps into the next chunk if it is one more TRIS with that brush.
@@ -99,7 +103,8 @@ class Reader {
     const Brush* paint = materials_.FindBrush(brush_id);
     if (!paint && mesh_brush_ == MeshBrush::on_bare_surfaces) paint = mesh_paint;
     if (mesh_paint) builder_->mesh().PaintEntity(*mesh_paint);
-    builder_->AddSurfaces(vertex_list_, std::move(triangles), paint);
+    for (Patch& patch : TrimVerts(std::move(triangles), vertex_list_.size(), unused_vertices_))
+      builder_->AddSurface(vertex_list_, std::move(patch), paint);
     if (!vertex_list_.has_normals() && ReadTag(in_) != Tag::triangles) builder_->SmoothNormals();
   }
 
@@ -167,7 +172,7 @@ class Reader {
 
   ByteReader in_;
   const MeshBrush mesh_brush_;
-  Allowance vertices_, key_frames_{kMostKeyFrames};
+  Allowance memory_, key_frames_{kMostKeyFrames}, unused_vertices_{kMostUnusedVertices};
   Materials materials_;
   NodeTree nodes_;
   VertexList vertex_list_;

@@ -58,18 +58,4 @@ inline Quaternion ReadQuaternion(ByteReader& in) {
 /// A file's rotation in GL space, as QuatToMat takes it.
 inline Quaternion StoredRotation(const Quaternion& q) { return {-q.w, q.x, q.y, -q.z}; }
 
-/// How much more of something a load may make. Chunks can refer to earlier ones again and again, so a small
-/// file could otherwise ask for any amount.
-class Allowance {
- public:
-  explicit Allowance(std::int64_t amount) : left_(amount) {}
-
-  /// Once this has given false, the load has failed.
-  bool Spend(std::int64_t amount) { return (left_ -= amount) >= 0; }
-  bool Exceeded() const { return left_ < 0; }
-
- private:
-  std::int64_t left_;
-};
-
 }  // namespace veltrim::b3d

@@ -6,8 +6,8 @@ namespace veltrim::b3d {
 namespace {
 
 constexpr int kSecondCoordinateSet = 0x10000;
-/// Each costs a search of the disk and of the texture list. Those past this many count as missing.
-constexpr std::size_t kMostTextures = 4096;
+/// Every surface gets a copy of its brush.
+constexpr std::size_t kLongestBrushName = 256;
 constexpr double kAngleToDegrees = 57.29577791868205;
 
 struct B3dTextureSettings {
@@ -17,17 +17,12 @@ struct B3dTextureSettings {
 
 }  // namespace
 
-Materials::~Materials() {
-  while (!keep_textures_ && Texture::tex_list.back() != last_listed_before_)
-    Texture::tex_list.back()->FreeTexture();
-}
-
 void Materials::ReadTextures(ByteReader& in) {
   while (ListGoesOn(in)) {
-    const std::string file(in.ReadCString());
+    const std::string_view file = in.ReadCString();
     const auto settings = in.Read<B3dTextureSettings>();
-    if (textures_.size() == kMostTextures) continue;
-    Texture* texture = Texture::LoadTexture(file, settings.flags & ~kSecondCoordinateSet);
+    Texture* texture = textures_.emplace_back(loaded_.Load(file, settings.flags & ~kSecondCoordinateSet));
+    if (!texture) continue;
     texture->coords = settings.flags & kSecondCoordinateSet ? 1 : 0;
     texture->blend = settings.blend;
     texture->u_pos = settings.u_pos;
@@ -35,7 +30,6 @@ void Materials::ReadTextures(ByteReader& in) {
     texture->u_scale = settings.u_scale;
     texture->v_scale = settings.v_scale;
     texture->angle = static_cast<float>(settings.rotation * kAngleToDegrees);
-    textures_.push_back(texture);
   }
 }
 
@@ -43,7 +37,7 @@ void Materials::ReadBrushes(ByteReader& in) {
   const int slots = std::max(in.ReadInt(), 0), layers = std::min(slots, Brush::kLayers);
   while (ListGoesOn(in)) {
     Brush& brush = brushes_.emplace_back();
-    brush.name = in.ReadCString();
+    brush.name = in.ReadCString().substr(0, kLongestBrushName);
     for (float* value : {&brush.red, &brush.green, &brush.blue, &brush.alpha, &brush.shininess})
       *value = in.ReadFloat();
     brush.blend = in.ReadInt();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "loaders/byte_reader.h"
+#include "loaders/model_textures.h"
 #include "mesh/material/brush.h"
 
 namespace veltrim::b3d {
@@ -11,23 +12,18 @@ namespace veltrim::b3d {
 /// to keep them.
 class Materials {
  public:
-  Materials() = default;
-  Materials(const Materials&) = delete;
-  ~Materials();
-
   void ReadTextures(ByteReader& in);
   void ReadBrushes(ByteReader& in);
   /// Null for an id outside the table.
   const Brush* FindBrush(int id) const {
     return id >= 0 && id < static_cast<int>(brushes_.size()) ? &brushes_[id] : nullptr;
   }
-  void KeepTextures() { keep_textures_ = true; }
+  void KeepTextures() { loaded_.Keep(); }
 
  private:
-  std::vector<Texture*> textures_;
+  ModelTextures loaded_;
+  std::vector<Texture*> textures_;  // Null for one that counts as absent.
   std::vector<Brush> brushes_;
-  const Texture* const last_listed_before_ = Texture::tex_list.back();
-  bool keep_textures_ = false;
 };
 
 }  // namespace veltrim::b3d

@@ -4,16 +4,14 @@
 
 namespace veltrim::b3d {
 
-void MeshBuilder::AddSurfaces(const VertexList& list, std::vector<Corners> triangles, const Brush* paint) {
-  for (Patch& patch : TrimVerts(std::move(triangles), list.size())) {
-    if (!vertices_.Spend(patch.ids.size())) return;
-    Geometry& geometry = mesh_.CreateSurface(paint)->Edit(Dirty::all);
-    list.CopyTo(geometry, patch.ids);
-    geometry.indices.reserve(3 * patch.triangles.size());
-    for (const Corners& corners : patch.triangles) geometry.AddTriangle(corners);
-    for (const int id : patch.ids) id_count_ = std::max(id_count_, id + 1);
-    ids_.push_back(std::move(patch.ids));
-  }
+void MeshBuilder::AddSurface(const VertexList& list, Patch patch, const Brush* paint) {
+  if (!memory_.Spend(MemoryCost::surface)) return;
+  Geometry& geometry = mesh_.CreateSurface(paint)->Edit(Dirty::all);
+  list.CopyTo(geometry, patch.ids);
+  geometry.indices.reserve(3 * patch.triangles.size());
+  for (const Corners& corners : patch.triangles) geometry.AddTriangle(corners);
+  for (const int id : patch.ids) id_count_ = std::max(id_count_, id + 1);
+  ids_.push_back(std::move(patch.ids));
 }
 
 void MeshBuilder::SmoothNormals() {
@@ -21,7 +19,7 @@ void MeshBuilder::SmoothNormals() {
 }
 
 void MeshBuilder::StartAnimation(int last_frame) {
-  if (!vertices_.Spend(id_count_ - skin_by_id_.size())) return;
+  if (!memory_.Spend(MemoryCost::vertex * (id_count_ - skin_by_id_.size()))) return;
   skin_by_id_.resize(id_count_);
   mesh_.StartAnimation(AnimKind::bones, last_frame);
 }
@@ -36,7 +34,7 @@ void MeshBuilder::AddWeight(int vertex_id, int bone_number, float weight) {
 }
 
 void MeshBuilder::AddBone(int number, Bone& bone) {
-  if (!vertices_.Spend(number - mesh_.bones.size())) return;
+  if (!memory_.Spend(MemoryCost::joint * (number - mesh_.bones.size()))) return;
   mesh_.bones.resize(number);
   mesh_.bones.back().bone = &bone;
 }

@@ -2,23 +2,22 @@
 
 #include <vector>
 
-#include "loaders/b3d/chunks.h"
-#include "loaders/b3d/materials.h"
+#include "loaders/allowance.h"
 #include "loaders/b3d/vertex_list.h"
 #include "mesh/model/mesh.h"
 
 namespace veltrim::b3d {
 
-/// Fills the mesh of one MESH chunk from the chunks that come before the next. Whatever takes room for each
-/// vertex is paid for from `vertices`, and left undone once that has run out.
+/// Fills the mesh of one MESH chunk from the chunks that come before the next. Whatever a short chunk can
+/// make large is paid for from `memory`, and left undone once that has run out.
 class MeshBuilder {
  public:
-  MeshBuilder(Mesh& mesh, Allowance& vertices) : mesh_(mesh), vertices_(vertices) {}
+  MeshBuilder(Mesh& mesh, Allowance& memory) : mesh_(mesh), memory_(memory) {}
 
   Mesh& mesh() { return mesh_; }
 
-  /// One surface, or more where 16 bits cannot number the vertices. `paint` may be null.
-  void AddSurfaces(const VertexList& list, std::vector<Corners> triangles, const Brush* paint);
+  /// `paint` may be null.
+  void AddSurface(const VertexList& list, Patch patch, const Brush* paint);
   /// Gives smooth normals to all the surfaces so far.
   void SmoothNormals();
 
@@ -33,7 +32,7 @@ class MeshBuilder {
 
  private:
   Mesh& mesh_;
-  Allowance& vertices_;
+  Allowance& memory_;
   std::vector<std::vector<int>> ids_;  // For each surface, the ids of its vertices.
   int id_count_ = 0;                   // One more than the highest of them.
   std::vector<VertexSkin> skin_by_id_;

@@ -28,6 +28,7 @@ Kind& NodeTree::Make() {
   if (!open_.empty()) open_.back().entity = &entity;
 
   const auto& [name, position, scale, q] = node_;
+  memory_.Spend(MemoryCost::entity + name.size());
   entity.name = name;
   entity.px = position.x, entity.py = position.y, entity.pz = position.z;
   entity.sx = scale.x, entity.sy = scale.y, entity.sz = scale.z;

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "loaders/allowance.h"
 #include "loaders/b3d/chunks.h"
 #include "mesh/model/bone.h"
 #include "mesh/model/mesh.h"
@@ -13,12 +14,12 @@ namespace veltrim::b3d {
 /// a later one with no node around it belongs to nothing, and goes when the tree does.
 class NodeTree {
  public:
-  explicit NodeTree(Entity* root_parent) : root_parent_(root_parent) {}
+  NodeTree(Entity* root_parent, Allowance& memory) : root_parent_(root_parent), memory_(memory) {}
 
   /// Reads a node, just after its header. False for one that is nested too deeply.
   bool Open(ByteReader& in, int size);
 
-  // Each makes an entity with the name and transform of the last node.
+  // Each makes an entity with the name and transform of the last node, also if that overdraws `memory`.
   Mesh& MakeMesh();
   Bone& MakeBone();
 
@@ -42,6 +43,7 @@ class NodeTree {
   Kind& Make();
 
   Entity* const root_parent_;
+  Allowance& memory_;
   B3dNode node_;
   std::vector<Level> open_;
   std::vector<Owned<Entity>> tops_;

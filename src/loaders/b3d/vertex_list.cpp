@@ -69,20 +69,23 @@ void VertexList::CopyTo(Geometry& geometry, const std::vector<int>& ids) const {
   }
 }
 
-std::vector<Patch> TrimVerts(std::vector<Corners> triangles, int list_size) {
+std::vector<Patch> TrimVerts(std::vector<Corners> triangles, int list_size, Allowance& unused_vertices) {
   int lowest = triangles.empty() ? 0 : list_size;
   int highest = triangles.empty() ? std::min(list_size, Geometry::kMaxVertices) - 1 : 0;
   for (const auto [a, b, c] : triangles) {
     lowest = std::min({lowest, a, b, c});
     highest = std::max({highest, a, b, c});
   }
-  if (highest - lowest >= Geometry::kMaxVertices) return SplitIntoPatches(triangles);
+  const int range = highest - lowest + 1;
+  const std::int64_t surely_unused = range - 3 * static_cast<std::int64_t>(triangles.size());
+  if (range > Geometry::kMaxVertices || (surely_unused > 0 && !unused_vertices.Spend(surely_unused)))
+    return SplitIntoPatches(triangles);
 
   for (Corners& corners : triangles) {
     for (int& corner : corners) corner -= lowest;
   }
   std::vector<Patch> whole(1);
-  whole[0].ids.resize(highest - lowest + 1);
+  whole[0].ids.resize(range);
   std::iota(whole[0].ids.begin(), whole[0].ids.end(), lowest);
   whole[0].triangles = std::move(triangles);
   return whole;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/base/color.h"
+#include "loaders/allowance.h"
 #include "loaders/byte_reader.h"
 #include "mesh/surface/geometry.h"
 
@@ -36,8 +37,8 @@ struct Patch {
 };
 
 /// Takes triangles that name vertices by id, and keeps the ids from the lowest to the highest that they use;
-/// without any triangle, those of the whole list. Where that is too many for one surface, only the ids in use
-/// are kept, in as many patches as it takes.
-std::vector<Patch> TrimVerts(std::vector<Corners> triangles, int list_size);
+/// without any triangle, those of the whole list. Where that is too many for one surface, or more than
+/// `unused_vertices` has left, only the ids in use are kept, in as many patches as it takes.
+std::vector<Patch> TrimVerts(std::vector<Corners> triangles, int list_size, Allowance& unused_vertices);
 
 }  // namespace veltrim::b3d

@@ -7,7 +7,7 @@
 namespace veltrim::loadX {
 namespace {
 
-Brush loadBrush(const XLoader_TreeNode& material) {
+Brush loadBrush(const XLoader_TreeNode& material, ModelTextures& textures) {
   float rgba[4] = {1, 1, 1, 1};
   NumberReader(material.data).ReadList().ReadFloats(rgba, 4);
   Brush brush;
@@ -16,16 +16,16 @@ Brush loadBrush(const XLoader_TreeNode& material) {
   if (const std::size_t quote = material.data.find('"'); quote != std::string_view::npos) {
     const std::string_view rest = material.data.substr(quote + 1);
     const std::string file = XLoader_RemoveUnprintables(rest.substr(0, rest.find('"')));
-    brush.BrushTexture(Texture::LoadTexture(file, 0), 0, 0);
+    brush.BrushTexture(textures.Load(file, 0), 0, 0);
   }
   return brush;
 }
 
 }  // namespace
 
-Materials::Materials(const XLoader_TreeNode& root) {
+Materials::Materials(const XLoader_TreeNode& root, ModelTextures& textures) : textures_(textures) {
   for (const XLoader_TreeNode* material : XLoader_FindTreeElements(root, TemplateType::material)) {
-    global_brushes_.insert_or_assign(material->name, loadBrush(*material));
+    global_brushes_.insert_or_assign(material->name, loadBrush(*material, textures_));
   }
 }
 
@@ -46,7 +46,7 @@ std::vector<MaterialGroup> Materials::GroupsOf(const XLoader_TreeNode& mesh, con
     const std::size_t index = material;
     Brush brush;
     if (index < inline_materials.size()) {
-      brush = loadBrush(*inline_materials[index]);
+      brush = loadBrush(*inline_materials[index], textures_);
     } else if (inline_materials.empty() && index < material_refs.size()) {
       brush = BrushNamed(TrimSpaces(material_refs[index]->data));
     }

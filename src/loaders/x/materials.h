@@ -2,8 +2,8 @@
 
 #include <map>
 #include <string_view>
-#include <unordered_map>
 
+#include "loaders/model_textures.h"
 #include "loaders/x/mesh_data.h"
 #include "loaders/x/number_reader.h"
 
@@ -13,7 +13,7 @@ namespace veltrim::loadX {
 class Materials {
  public:
   /// Loads those that stand outside every mesh. The tree's text must outlive this object.
-  explicit Materials(const XLoader_TreeNode& root);
+  Materials(const XLoader_TreeNode& root, ModelTextures& textures);
 
   /// A group for each material in the mesh's list, in that order; none without a list.
   std::vector<MaterialGroup> GroupsOf(const XLoader_TreeNode& mesh, const MeshData& data);
@@ -27,7 +27,8 @@ class Materials {
   /// The default brush where no material has that name.
   Brush BrushNamed(std::string_view name) const;
 
-  std::unordered_map<std::string_view, Brush> global_brushes_;
+  ModelTextures& textures_;
+  std::map<std::string_view, Brush> global_brushes_;
   // A material without faces costs the file next to nothing, and us a surface.
   int unused_materials_left_ = 16384;
 };

@@ -60,8 +60,8 @@ XLoader_TreeNode NodeWithHeader(std::string_view header) {
   return node;
 }
 
-/// Takes the node's body and its closing brace from `text`. False when the nesting is too deep.
-bool ReadBody(std::string_view& text, XLoader_TreeNode& node, int depth) {
+/// Takes the node's body and its closing brace from `text`. False when the tree gets too deep or too large.
+bool ReadBody(std::string_view& text, XLoader_TreeNode& node, int depth, Allowance& memory) {
   if (depth > kDeepestNesting) return false;
   for (bool first = true;; first = false) {
     std::string_view lead = TakeUntil(text, [](char c) { return c == '{' || c == '}'; });
@@ -74,12 +74,14 @@ bool ReadBody(std::string_view& text, XLoader_TreeNode& node, int depth) {
 
     XLoader_TreeNode child = NodeWithHeader(lead);
     if (HoldsTemplates(child.type)) {
-      if (!ReadBody(text, child, depth + 1)) return false;
+      if (!ReadBody(text, child, depth + 1, memory)) return false;
     } else {
       child.data = Take(text, XLoader_FindBracketMatch(text));
       Take(text, 1);
     }
-    if (child.type != TemplateType::other) node.children.push_back(std::move(child));
+    if (child.type == TemplateType::other) continue;
+    if (!memory.Spend(MemoryCost::tree_node)) return false;
+    node.children.push_back(std::move(child));
   }
 }
 
@@ -92,9 +94,9 @@ void Collect(const XLoader_TreeNode& node, TemplateType type, TreeNodes& found) 
 
 }  // namespace
 
-std::optional<XLoader_TreeNode> XLoader_MakeTree(std::string_view text) {
+std::optional<XLoader_TreeNode> XLoader_MakeTree(std::string_view text, Allowance& memory) {
   XLoader_TreeNode root;
-  if (!ReadBody(text, root, 0)) return std::nullopt;
+  if (!ReadBody(text, root, 0, memory)) return std::nullopt;
   return root;
 }
 

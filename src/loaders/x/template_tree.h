@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "loaders/allowance.h"
+
 namespace veltrim::loadX {
 
 enum class TemplateType {
@@ -31,8 +33,8 @@ struct XLoader_TreeNode {
 using TreeNodes = std::vector<const XLoader_TreeNode*>;
 
 /// The root, whose children are the templates of a cleaned text. A block that is never closed takes the rest
-/// of the text. None when frames, meshes and material lists nest more than 100 deep.
-std::optional<XLoader_TreeNode> XLoader_MakeTree(std::string_view text);
+/// of the text. None when frames, meshes and material lists nest more than 100 deep, or `memory` runs out.
+std::optional<XLoader_TreeNode> XLoader_MakeTree(std::string_view text, Allowance& memory);
 
 /// The descendants of that type in file order, without those inside a mesh below `node`.
 TreeNodes XLoader_FindTreeElements(const XLoader_TreeNode& node, TemplateType type);

@@ -29,11 +29,15 @@ bool IsWorld(const XLoader_TreeNode& node) {
 
 class Builder {
  public:
-  Builder(const XLoader_TreeNode& root, Mesh& mesh) : root_(root), mesh_(mesh), materials_(root) {}
+  Builder(const XLoader_TreeNode& root, Mesh& mesh, ModelTextures& textures, Allowance& memory)
+      : root_(root), mesh_(mesh), materials_(root, textures), memory_(memory) {}
 
-  void Build() {
+  /// False where the file asks for too much.
+  bool Build() {
     AddMeshesBelow(root_, Transform());
+    if (memory_.Exceeded()) return false;
     SmoothWhatNeedsIt();
+    return true;
   }
 
  private:
@@ -48,6 +52,7 @@ class Builder {
   void AddMesh(const XLoader_TreeNode& node, const Transform& placement) {
     MeshData data = ReadMeshData(node, placement);
     data.object.groups = materials_.GroupsOf(node, data);
+    if (!memory_.Spend(MemoryCost::surface * (1 + data.object.groups.size()))) return;
     const std::size_t first = mesh_.surfaces.size();
     SplitByMaterial(std::move(data.object), mesh_);
     if (!data.has_normals) last_without_normals_ = {first, mesh_.surfaces.size()};
@@ -66,6 +71,7 @@ class Builder {
   const XLoader_TreeNode& root_;
   Mesh& mesh_;
   Materials materials_;
+  Allowance& memory_;
   std::pair<std::size_t, std::size_t> last_without_normals_;  // A range of surfaces.
 };
 
@@ -80,10 +86,13 @@ Mesh* LoadX(const std::string& name, Entity* parent) {
 
   stream.Skip(kHeaderSize);
   const std::string text = CleanText(stream.ReadBytes(stream.Remaining()));
-  const std::optional<XLoader_TreeNode> root = XLoader_MakeTree(text);
+  Allowance memory = Allowance::MemoryFor(bytes.size());
+  const std::optional<XLoader_TreeNode> root = XLoader_MakeTree(text, memory);
   if (!root) return nullptr;
+  ModelTextures textures;
   Owned<Mesh> mesh = Mesh::New(parent);
-  Builder(*root, *mesh).Build();
+  if (!Builder(*root, *mesh, textures, memory).Build()) return nullptr;
+  textures.Keep();
   return mesh.release();
 }
 

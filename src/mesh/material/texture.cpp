@@ -47,7 +47,12 @@ Texture* Texture::LoadTexture(const std::string& name, int flags) {
 
 Texture* Texture::LoadAnimTexture(const std::string& name, int flags, int frame_width, int frame_height,
                                   int frame_count) {
-  auto texture = std::make_unique<Texture>(File::ResourceFilePath(name), flags);
+  return LoadResolved(File::ResourceFilePath(name), flags, frame_width, frame_height, frame_count);
+}
+
+Texture* Texture::LoadResolved(std::string path, int flags, int frame_width, int frame_height,
+                               int frame_count) {
+  auto texture = std::make_unique<Texture>(std::move(path), flags);
   if (Texture* listed = texture->TexInList()) return listed;
 
   const Image image(texture->file, Image::kRgba);

@@ -48,6 +48,9 @@ class Texture : public WeakTarget, public HasUserdata<Texture> {
   /// Fewer than three frames, or frames that do not fit the image, give the whole image as one frame.
   static Texture* LoadAnimTexture(const std::string& name, int flags, int frame_width, int frame_height,
                                   int frame_count);
+  /// The same for a path that File::ResourceFilePath gave.
+  static Texture* LoadResolved(std::string path, int flags, int frame_width = 0, int frame_height = 0,
+                               int frame_count = 1);
   /// Has no pixels until something is copied or rendered into it.
   static Texture* CreateTexture(int width, int height, int flags);
   /// The slices are the first tiles of the image, row by row from the top left. Null when the image cannot be

@@ -15,6 +15,9 @@ struct AnimationKeys {
   KeyTrack<Vector> scales;  ///< Kept, but no pose uses them.
   KeyTrack<Quaternion> rotations;
 
+  std::size_t CountBytes() const {
+    return positions.CountBytes() + scales.CountBytes() + rotations.CountBytes();
+  }
   void Resize(int last_frame);
   /// Replaces the frames from `start` on with those of `later`.
   void Splice(int start, const AnimationKeys& later);

@@ -18,6 +18,8 @@ class KeyTrack {
     Value value;
   };
 
+  std::size_t CountBytes() const { return keys_.size() * sizeof(Key); }
+
   /// Null for a frame without a key.
   const Key* At(int frame) const {
     const Key* after = FirstAfter(frame);

@@ -32,6 +32,8 @@ class PositionNumbers {
 
  private:
   static constexpr int kEmpty = -1;
+  /// Only positions that were chosen to crowd the table get this far. They then share no number.
+  static constexpr std::size_t kLongestProbe = 128;
 
   /// The cell of one coordinate, and the other one within tolerance of it where there is one.
   struct Cells {
@@ -60,11 +62,13 @@ class PositionNumbers {
     constexpr std::uint64_t kMixer = 0x9E3779B97F4A7C15;
     std::uint64_t hash = ((x * kMixer + y) * kMixer + z) * kMixer;
     hash = (hash ^ hash >> 32) * kMixer;
-    for (std::size_t slot = hash >> (64 - table_bits_);; slot = (slot + 1) & (table_.size() - 1)) {
-      int& number = table_[slot];
+    const std::size_t start = hash >> (64 - table_bits_);
+    for (std::size_t slot = start; slot < start + kLongestProbe; ++slot) {
+      int& number = table_[slot & (table_.size() - 1)];
       if (number == kEmpty || !(position < positions_[number] || positions_[number] < position))
         return number;
     }
+    return outside_table_ = kEmpty;
   }
 
   int FindBehindWalls(const Cells& x, const Cells& y, const Cells& z, const Vector& position) {
@@ -79,6 +83,7 @@ class PositionNumbers {
 
   int table_bits_ = 1;
   std::vector<int> table_;
+  int outside_table_ = kEmpty;
   std::vector<Vector> positions_;
 };
 
