@@ -28,14 +28,14 @@ std::vector<std::pair<Bone*, const AnimationKeys*>> MatchBones(Mesh& mesh, Mesh&
 
 Mesh* Mesh::LoadAnimMesh(const std::string& file, Entity* parent) {
   if (EndsIn(file, ".3ds")) return load3ds::Load3ds(file, parent);
-  if (EndsIn(file, ".md2")) return LoadMD2(file, parent);
+  if (EndsIn(file, ".md2")) return loadMD2::LoadMD2(file, parent);
   return LoadAnimB3D(file, parent);
 }
 
 Mesh* Mesh::LoadMesh(const std::string& file, Entity* parent) {
   if (EndsIn(file, ".3ds")) return load3ds::Load3ds(file, parent);
   if (EndsIn(file, ".x")) return loadX::LoadX(file, parent);
-  const Owned<Mesh> model(EndsIn(file, ".md2") ? LoadMD2(file, nullptr)
+  const Owned<Mesh> model(EndsIn(file, ".md2") ? loadMD2::LoadMD2(file, nullptr)
                                                : LoadAnimB3D(file, nullptr, MeshBrush::on_bare_surfaces));
   if (!model) return nullptr;
   // Brings the first frame of an MD2 model within reach of the collapse.

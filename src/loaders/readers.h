@@ -12,7 +12,10 @@ namespace veltrim {
 enum class MeshBrush { on_entity, on_bare_surfaces };
 
 Mesh* LoadAnimB3D(const std::string& name, Entity* parent, MeshBrush mesh_brush = MeshBrush::on_entity);
+
+namespace loadMD2 {
 Mesh* LoadMD2(const std::string& name, Entity* parent);
+}
 
 namespace load3ds {
 Mesh* Load3ds(const std::string& file, Entity* parent);

@@ -19,6 +19,13 @@ constexpr std::int64_t kMostKeyFrames = kMostKeyBytes / (sizeof(std::int32_t) + 
 /// Surfaces whose ranges of ids overlap each repeat the vertices in between.
 constexpr std::int64_t kMostUnusedVertices = 1 << 20;
 
+using B3dTriangle = Corners;
+
+struct B3dWeight {
+  std::int32_t vertex_id;
+  float weight;
+};
+
 class Reader {
  public:
   Reader(std::string_view bytes, Entity* parent, MeshBrush mesh_brush)
@@ -46,10 +53,9 @@ class Reader {
       in_.Skip(1);
       return true;
     }
-    const Tag tag = in_.Read<Tag>();
-    const int size = in_.ReadInt();
-    switch (tag) {
-      case Tag::node: return ReadNode(size);
+    const B3dChunkHeader chunk{in_.Read<Tag>(), in_.ReadInt()};
+    switch (chunk.tag) {
+      case Tag::node: return ReadNode(chunk.size);
       case Tag::animation: return ReadAnimation();
       case Tag::bone: return ReadBone();
       case Tag::textures: materials_.ReadTextures(in_); break;
@@ -90,10 +96,10 @@ class Reader {
   void ReadTriangles() {
     const int brush_id = in_.ReadInt();
     const auto exists = [&](int id) { return id >= 0 && id < vertex_list_.size(); };
-    std::vector<Corners> triangles;
+    std::vector<B3dTriangle> triangles;
     do {
       while (ListGoesOn(in_)) {
-        const Corners corners{in_.ReadInt(), in_.ReadInt(), in_.ReadInt()};
+        const B3dTriangle corners{in_.ReadInt(), in_.ReadInt(), in_.ReadInt()};
         if (std::all_of(corners.begin(), corners.end(), exists)) triangles.push_back(corners);
       }
     } while (RunGoesOn(brush_id));
@@ -129,9 +135,8 @@ class Reader {
       keys_->frame_count = anim_frames_;
     }
     while (ListGoesOn(in_)) {
-      const int vertex_id = in_.ReadInt();
-      const float weight = in_.ReadFloat();
-      if (builder_) builder_->AddWeight(vertex_id, bone_count_, weight);
+      const B3dWeight entry{in_.ReadInt(), in_.ReadFloat()};
+      if (builder_) builder_->AddWeight(entry.vertex_id, bone_count_, entry.weight);
     }
     return true;
   }

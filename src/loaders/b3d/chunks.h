@@ -26,7 +26,12 @@ enum class Tag : std::uint32_t {
   physics = TagID("PHYS"),
 };
 
-inline constexpr int kChunkHeaderSize = 8;
+struct B3dChunkHeader {
+  Tag tag;
+  std::int32_t size;  ///< Of the payload.
+};
+
+inline constexpr int kChunkHeaderSize = sizeof(B3dChunkHeader);
 
 /// The next four bytes, which stay unread.
 inline Tag ReadTag(ByteReader in) { return in.Read<Tag>(); }

@@ -10,17 +10,21 @@ constexpr int kSecondCoordinateSet = 0x10000;
 constexpr std::size_t kLongestBrushName = 256;
 constexpr double kAngleToDegrees = 57.29577791868205;
 
-struct B3dTextureSettings {
-  std::int32_t flags, blend;
-  float u_pos, v_pos, u_scale, v_scale, rotation;
+struct B3dTextureEntry {
+  struct Settings {
+    std::int32_t flags, blend;
+    float u_pos, v_pos, u_scale, v_scale, rotation;
+  };
+
+  std::string_view file;
+  Settings settings;
 };
 
 }  // namespace
 
 void Materials::ReadTextures(ByteReader& in) {
   while (ListGoesOn(in)) {
-    const std::string_view file = in.ReadCString();
-    const auto settings = in.Read<B3dTextureSettings>();
+    const auto [file, settings] = B3dTextureEntry{in.ReadCString(), in.Read<B3dTextureEntry::Settings>()};
     Texture* texture = textures_.emplace_back(loaded_.Load(file, settings.flags & ~kSecondCoordinateSet));
     if (!texture) continue;
     texture->coords = settings.flags & kSecondCoordinateSet ? 1 : 0;

@@ -30,8 +30,8 @@ Kind& NodeTree::Make() {
   const auto& [name, position, scale, q] = node_;
   memory_.Spend(MemoryCost::entity + name.size());
   entity.name = name;
-  entity.px = position.x, entity.py = position.y, entity.pz = position.z;
-  entity.sx = scale.x, entity.sy = scale.y, entity.sz = scale.z;
+  position.Store(entity.px, entity.py, entity.pz);
+  scale.Store(entity.sx, entity.sy, entity.sz);
   entity.qw = q.w, entity.qx = q.x, entity.qy = q.y, entity.qz = q.z;
   QuatToEuler({q.w, q.x, q.y, -q.z}, entity.rx, entity.ry, entity.rz);
   entity.rx = -entity.rx;

@@ -2,7 +2,7 @@
 
 #include "collision/geometry/vector.h"
 
-namespace veltrim {
+namespace veltrim::loadMD2 {
 
 /// The directions that the format's normal indices stand for, in the file's axes.
 inline constexpr Vector md2_normal_table[162] = {
@@ -170,4 +170,4 @@ inline constexpr Vector md2_normal_table[162] = {
     {-0.688191f, -0.587785f, -0.425325f},
 };
 
-}  // namespace veltrim
+}  // namespace veltrim::loadMD2

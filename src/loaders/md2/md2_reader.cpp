@@ -6,7 +6,7 @@
 #include "loaders/md2/md2_normals.h"
 #include "loaders/readers.h"
 
-namespace veltrim {
+namespace veltrim::loadMD2 {
 namespace {
 
 constexpr std::int32_t kMagic = 0x32504449;  // "IDP2"
@@ -129,4 +129,4 @@ Mesh* LoadMD2(const std::string& name, Entity* parent) {
   return mesh.release();
 }
 
-}  // namespace veltrim
+}  // namespace veltrim::loadMD2
