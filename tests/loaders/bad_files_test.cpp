@@ -5,6 +5,7 @@
 #endif
 
 #include "opengl.h"
+#include "support/gl_queries.h"
 #include "support/model_files/3ds_files.h"
 #include "support/model_files/b3d_files.h"
 #include "support/model_files/md2_files.h"
@@ -26,15 +27,6 @@ std::vector<std::pair<const char*, std::string>> ModelsNaming(const std::vector<
   return {{"model.b3d", b3d::File(b3d::Chunk("TEXS", records) + b3d::Node("", b3d::MeshChunk("")))},
           {"model.3ds", three_ds::File(blocks)},
           {"model.x", x::File(templates)}};
-}
-
-int CountGlTextures() {
-  GLuint unused;
-  glGenTextures(1, &unused);
-  glDeleteTextures(1, &unused);
-  int count = 0;
-  for (GLuint name = 1; name < unused + 10'000; ++name) count += glIsTexture(name);
-  return count;
 }
 
 class BadFiles : public StageTest {

@@ -1,5 +1,6 @@
 #include "opengl.h"
 #include "support/allocation_count.h"
+#include "support/gl_queries.h"
 #include "support/stage_fixture.h"
 
 namespace {
@@ -100,12 +101,6 @@ TEST_F(DrawStateTest, ADrawNeverDependsOnTheOneBefore) {
     }
     HideEntity(looks[second]);
   }
-}
-
-GLint GlInteger(GLenum name) {
-  GLint value = 0;
-  glGetIntegerv(name, &value);
-  return value;
 }
 
 std::vector<GLuint> LiveBuffers() {

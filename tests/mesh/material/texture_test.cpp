@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "opengl.h"
+#include "support/gl_queries.h"
 #include "support/stage_fixture.h"
 
 namespace {
@@ -21,12 +22,6 @@ class TextureTest : public StageTest {
     return SaveImage(name, Cells(3, 8, {kRed, kGreen, kBlue, kYellow, kGrey, kBlack}));
   }
 };
-
-int CountGlTextures() {
-  int count = 0;
-  for (GLuint name = 1; name < 50000; ++name) count += glIsTexture(name);
-  return count;
-}
 
 TEST_F(TextureTest, AFileIsLoadedOnceForEachSetOfFinalFlags) {
   const std::string path = SaveImage("wall.png", Picture(6, 3));

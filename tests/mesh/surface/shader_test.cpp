@@ -2,6 +2,7 @@
 #include <string>
 
 #include "opengl.h"
+#include "support/gl_queries.h"
 #include "support/stage_fixture.h"
 
 namespace {
@@ -25,11 +26,7 @@ Shader* ShowingAttribute() {
                       Fragment("varying vec4 shown;", "abs(shown)").c_str());
 }
 
-GLint BoundProgram() {
-  GLint program = 0;
-  glGetIntegerv(GL_CURRENT_PROGRAM, &program);
-  return program;
-}
+GLint BoundProgram() { return GlInteger(GL_CURRENT_PROGRAM); }
 
 class ShaderTest : public StageTest {
  protected:
