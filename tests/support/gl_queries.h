@@ -8,8 +8,12 @@ inline GLint GlInteger(GLenum name) {
   return value;
 }
 
+/// GL cannot list its names, but none lies far beyond a new one.
 inline int CountGlTextures() {
+  GLuint unused;
+  glGenTextures(1, &unused);
+  glDeleteTextures(1, &unused);
   int count = 0;
-  for (GLuint name = 1; name < 50000; ++name) count += glIsTexture(name);
+  for (GLuint name = 1; name < unused + 10'000; ++name) count += glIsTexture(name);
   return count;
 }
