@@ -107,10 +107,13 @@ Triangles CutAlong(Triangles triangles, const Triangles& cutters) {
   cutting.SplitTriangles(triangles);
 
   // Further passes only catch what rounding hid from the first. A piece that merely touches a cutter is made
-  // anew in each, so they run in pairs until the count settles, as it does once the effort is spent.
+  // anew in each, so they run in pairs until the count settles. Far from the origin it may never: there
+  // rounding lets each pass take one more sliver off the same piece.
+  constexpr int kMostPairs = 4;
   effort = Effort::Scant(size);
   cutting.SplitTriangles(triangles);
-  while (std::exchange(count, triangles.size()) != triangles.size()) {
+  for (int pair = 0; pair < kMostPairs && std::exchange(count, triangles.size()) != triangles.size();
+       ++pair) {
     cutting.SplitTriangles(triangles);
     cutting.SplitTriangles(triangles);
   }

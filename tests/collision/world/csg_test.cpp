@@ -137,6 +137,13 @@ TEST_F(CsgTest, AFullSurfaceGoesOnInAnother) {
   EXPECT_NEAR(Measure(result).volume, 8000 * Measure(ball).volume, 1);
 }
 
+TEST_F(CsgTest, RoundingFarFromTheOriginBreedsNoSlivers) {
+  Mesh* tilted = CreatePlane(nullptr);
+  RotateEntity(tilted, 10, 2, 0, 0);
+  Mesh* result = MeshCSG(CreatePlane(nullptr), tilted, kUnite);
+  EXPECT_LT(CountTriangles(GetSurface(result, 1)), 200);
+}
+
 TEST_F(CsgTest, EndsWithFiniteGeometryWhateverTheOperands) {
   Mesh *flat = Ball(8, 1), *dangling = CreateMesh(nullptr), *stack = Cube(1, {0.3f, 0.2f, 0.1f}, 20);
   ScaleEntity(flat, 1, 0, 1, 0);
