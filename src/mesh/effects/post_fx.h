@@ -73,6 +73,8 @@ class PostFX : public HasUserdata<PostFX> {
   GLuint DepthRenderbufferFor(const PostFXPass& pass);
   void RunPass(int number, const ScreenQuad& quad);
 
+  static inline StaticList<PostFX> resting_list_;  // Those without a camera, which frames need not visit.
+
   WeakRef<Camera> camera_;
   int vx_ = 0, vy_ = 0, vwidth_ = 0, vheight_ = 0;  // Where the last pass draws.
   std::vector<PostFXPass> passes_;

@@ -42,6 +42,7 @@ void PostFX::Render() {
     // No command frees an effect, so this is how its targets go.
     passes_.clear();
     depth_renderbuffer_ = {};
+    resting_list_.PushBack(this, list_link_);
   }
   if (passes_.empty()) return;
   if (passes_.front().HasTargets()) {
