@@ -2,6 +2,7 @@
 
 #include "core/base/strings.h"
 #include "loaders/allowance.h"
+#include "loaders/model_textures.h"
 #include "loaders/readers.h"
 #include "mesh/model/bone.h"
 
@@ -35,6 +36,8 @@ Mesh* Mesh::LoadAnimMesh(const std::string& file, Entity* parent) {
 Mesh* Mesh::LoadMesh(const std::string& file, Entity* parent) {
   if (EndsIn(file, ".3ds")) return load3ds::Load3ds(file, parent);
   if (EndsIn(file, ".x")) return loadX::LoadX(file, parent);
+  // The reader's textures go again should the collapse run out of memory.
+  ModelTextures textures;
   const Owned<Mesh> model(EndsIn(file, ".md2") ? loadMD2::LoadMD2(file, nullptr)
                                                : LoadAnimB3D(file, nullptr, MeshBrush::on_bare_surfaces));
   if (!model) return nullptr;
@@ -42,6 +45,7 @@ Mesh* Mesh::LoadMesh(const std::string& file, Entity* parent) {
   model->surface_count = static_cast<int>(model->surfaces.size());
   Owned<Mesh> collapsed = New(parent);
   model->CollapseAnimMesh(collapsed.get());
+  textures.Keep();
   return collapsed.release();
 }
 

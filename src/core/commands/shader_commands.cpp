@@ -8,12 +8,12 @@ namespace {
 Shader* BuildShader(GLuint (Shader::*add)(const std::string&, GLenum), const char* name, const char* vertex,
                     const char* geometry, const char* fragment) {
   return Guarded([&] {
-    Shader* shader = Shader::CreateShaderMaterial(name);
-    (shader->*add)(vertex, GL_VERTEX_SHADER);
-    (shader->*add)(geometry, GL_GEOMETRY_SHADER);
-    (shader->*add)(fragment, GL_FRAGMENT_SHADER);
+    std::unique_ptr<Shader> shader(Shader::CreateShaderMaterial(name));
+    (*shader.*add)(vertex, GL_VERTEX_SHADER);
+    (*shader.*add)(geometry, GL_GEOMETRY_SHADER);
+    (*shader.*add)(fragment, GL_FRAGMENT_SHADER);
     shader->Link();
-    return shader;
+    return shader.release();
   });
 }
 

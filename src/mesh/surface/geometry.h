@@ -30,6 +30,8 @@ struct Geometry {
   /// Gives every vertex a third coordinate in set 1, 0 at first.
   void WidenUvs1();
   void AddTriangle(const Corners& corners) {
+    // Room for all three first: a triangle cut short by a lack of memory would shift every later one.
+    if (indices.capacity() < indices.size() + 3) indices.reserve(2 * indices.size() + 3);
     for (int corner = 2; corner >= 0; --corner)
       indices.push_back(static_cast<std::uint16_t>(corners[corner]));
     ++triangle_count;

@@ -70,6 +70,10 @@ std::unique_ptr<ProgramObject> ProgramObject::Create(std::string name) {
   return object;
 }
 
+ProgramObject::~ProgramObject() {
+  if (program) glDeleteProgram(program);
+}
+
 void ProgramObject::Link() {
   glLinkProgram(program);
   glValidateProgram(program);

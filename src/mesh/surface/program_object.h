@@ -22,13 +22,14 @@ struct ValueShape {
   int components;
 };
 
-/// A GL program and what its link found. The program is never deleted.
+/// A GL program and what its link found. Only one whose shader could not be finished is ever destroyed.
 class ProgramObject {
  public:
   static inline StaticList<ProgramObject> ProgramObjectList;
 
   /// Null when GL gives no program.
   static std::unique_ptr<ProgramObject> Create(std::string name);
+  ~ProgramObject();
 
   void Link();
   /// Both are valid inside a gl::DrawScope. Only a linked program may be activated.

@@ -41,7 +41,10 @@ GLuint Shader::AddShaderFromString(const std::string& source, GLenum type) {
 }
 
 GLuint Shader::Attach(GLuint stage) {
-  if (stage) glAttachShader(program->program, stage);
+  if (!stage) return 0;
+  glAttachShader(program->program, stage);
+  // GL now keeps it for exactly as long as the program.
+  glDeleteShader(stage);
   return stage;
 }
 
