@@ -1,10 +1,14 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 
-/// How often operator new has run in this process. The Windows DLL has its own operator new, which this
-/// does not see.
+// All of this watches operator new. The Windows DLL has its own, which is not seen here.
+
+/// How often operator new has run in this process.
 std::size_t AllocationCount();
+/// The size of all that it gave and that has not been deleted.
+std::size_t AllocatedBytes();
 
 template <class Work>
 std::size_t AllocationsDuring(Work work) {
@@ -12,3 +16,7 @@ std::size_t AllocationsDuring(Work work) {
   work();
   return AllocationCount() - before;
 }
+
+/// Does the work while one of the library's allocations, counted from 0, throws. Those of the tests and of
+/// the GL driver neither count nor fail. Returns false when the work made too few to reach it.
+bool FailAllocation(int number, const std::function<void()>& work);

@@ -1,5 +1,6 @@
 #include "support/drawn_kinds.h"
 
+#include "support/model_files/b3d_files.h"
 #include "support/stage_fixture.h"
 
 namespace {
@@ -62,6 +63,31 @@ VoxelSprite* Voxels(Material* material, Entity* place) {
   return voxels;
 }
 
+Mesh* Playing(Mesh* mesh) {
+  constexpr int kLoop = 1;
+  FitMesh(mesh, -1, -1, -1, 2, 2, 2, 0);
+  Animate(Dress(mesh, nullptr, kTwoSided), kLoop, 0.1f, 0, 0);
+  return mesh;
+}
+
+Mesh* Skinned(Supplies supplies, Entity* place) {
+  return LoadAnimMesh(supplies.skinned_model.c_str(), place);
+}
+
+void MakeKeyFramedMesh(Supplies, Entity* place) {
+  Mesh* mesh = Ball(place);
+  AddAnimSeq(mesh, 4);
+  ScaleEntity(mesh, 0.5f, 1, 1, 0);
+  SetAnimKey(mesh, 2, 0, 0, 1);
+  Playing(mesh);
+}
+
+void MakeBakedRepeat(Supplies supplies, Entity* place) {
+  Mesh* source = Playing(Skinned(supplies, nullptr));
+  Playing(RepeatMesh(source, place));
+  FreeEntity(source);
+}
+
 void MakeVertexColoredMesh(Supplies, Entity* place) {
   MeshColor(Dress(Ball(place), nullptr, kVertexColors), 0.2f, 0.9f, 0.4f, 1);
 }
@@ -107,6 +133,7 @@ KindSupplies::KindSupplies(const TempFolder& files) : shader(TheShader()), block
                          kCubeMap);
   material = LoadMaterial(image.c_str(), kMasked, 8, 2, 0, 4);
   heightmap = save("heights.png", Cells(2, 8, {kBlack, kGrey, kWhite, kGrey}));
+  skinned_model = files.Write("kinds.b3d", model_files::b3d::SkinnedModel(2, 8, 3));
 
   // Having been a block takes it out of the tree.
   OcTree* octree = CreateOcTree(1, 1, 1, nullptr);
@@ -130,6 +157,9 @@ const std::vector<DrawnKind>& DrawnKinds() {
       {"mirroring mesh", [](Supplies s, Entity* at) { Dress(Ball(at), s.cube_map, 0, 1, kMultiply); }},
       {"backdrop mesh", [](Supplies, Entity* at) { EntityOrder(Dress(Ball(at), nullptr, 0, 0.5f), 1, 0); }},
       {"shaded mesh", [](Supplies s, Entity* at) { Shaded(s, Ball(at)); }},
+      {"skinned mesh", [](Supplies s, Entity* at) { Playing(Skinned(s, at)); }},
+      {"key-framed mesh", MakeKeyFramedMesh},
+      {"baked repeat", MakeBakedRepeat},
       {"sprite", [](Supplies s, Entity* at) { Dress(SpriteIn(kOwnMesh, at), s.see_through, kFullBright); }},
       {"batched sprite", [](Supplies s, Entity* at) { Dress(SpriteIn(kBatched, at), s.plain); }},
       {"point", [](Supplies s, Entity* at) { Dress(SpriteIn(kPoints, at), s.masked); }},

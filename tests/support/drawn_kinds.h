@@ -19,7 +19,7 @@ class KindSupplies {
   Material* material;
   Shader* shader;  ///< One for the whole process, since a shader cannot be freed.
   Mesh* block;
-  std::string heightmap;
+  std::string heightmap, skinned_model;
 };
 
 /// One of the ways in which something gets onto the screen.

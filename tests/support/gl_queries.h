@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "opengl.h"
 
 inline GLint GlInteger(GLenum name) {
@@ -8,12 +10,7 @@ inline GLint GlInteger(GLenum name) {
   return value;
 }
 
-/// GL cannot list its names, but none lies far beyond a new one.
-inline int CountGlTextures() {
-  GLuint unused;
-  glGenTextures(1, &unused);
-  glDeleteTextures(1, &unused);
-  int count = 0;
-  for (GLuint name = 1; name < unused + 10'000; ++name) count += glIsTexture(name);
-  return count;
-}
+std::vector<GLuint> LiveBuffers();
+int CountGlTextures();
+/// Textures, buffers, framebuffers, renderbuffers, programs and shader stages.
+int CountGlObjects();

@@ -103,14 +103,6 @@ TEST_F(DrawStateTest, ADrawNeverDependsOnTheOneBefore) {
   }
 }
 
-std::vector<GLuint> LiveBuffers() {
-  std::vector<GLuint> names;
-  for (GLuint name = 1; name < 50000; ++name) {
-    if (glIsBuffer(name)) names.push_back(name);
-  }
-  return names;
-}
-
 void SelectUnit(int unit) {
   glActiveTexture(GL_TEXTURE0 + unit);
   glClientActiveTexture(GL_TEXTURE0 + unit);

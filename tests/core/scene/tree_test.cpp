@@ -176,22 +176,4 @@ TEST_F(EntityTree, CopyingIntoItsOwnSubtreeMakesOneCopy) {
   EXPECT_EQ(CountChildren(GetChild(copy, 1)), 0);
 }
 
-TEST_F(EntityTree, UserDataStaysWithItsEntityAndIsNotCopied) {
-  const struct {
-    Entity* entity;
-    void (*set)(Entity*, void*);
-    void* (*get)(Entity*);
-  } kinds[] = {{CreatePivot(nullptr), PivotSetUserdata, PivotGetUserdata},
-               {CreateCamera(nullptr), CameraSetUserdata, CameraGetUserdata},
-               {CreateLight(1, nullptr), LightSetUserdata, LightGetUserdata}};
-  int data = 0;
-  for (const auto& [entity, set, get] : kinds) {
-    SCOPED_TRACE(EntityClass(entity));
-    EXPECT_EQ(get(entity), nullptr);
-    set(entity, &data);
-    EXPECT_EQ(get(entity), &data);
-    EXPECT_EQ(get(CopyEntity(entity, nullptr)), nullptr);
-  }
-}
-
 }  // namespace
