@@ -300,17 +300,17 @@ VELTRIM_API void EntityOrder(Entity* ent, int order, int recursive);
 /* A camera looks along its z axis. A new one fills the screen given to Graphics3D and clears it to black. */
 VELTRIM_API Camera* CreateCamera(Entity* parent);
 
-/* The rectangle drawn into, in pixels from the BOTTOM left of the window. The height must not be 0. */
+/* The rectangle drawn into, in pixels from the BOTTOM left of the window. Both sizes must be above 0. */
 VELTRIM_API void CameraViewport(Camera* cam, int x, int y, int width, int height);
 
 /* The colour that the viewport is cleared to, and whether colour and depth are cleared (both, at first). */
 VELTRIM_API void CameraClsColor(Camera* cam, float red, float green, float blue);
 VELTRIM_API void CameraClsMode(Camera* cam, int cls_color, int cls_zbuffer);
 
-/* Only what lies between these distances is drawn; 1 and 1000 at first. */
+/* Only what lies between these distances is drawn; 1 and 1000 at first. Keep 0 < near < far. */
 VELTRIM_API void CameraRange(Camera* cam, float near_range, float far_range);
 
-/* The horizontal field of view is 2 atan(1 / zoom): 90 degrees at the default zoom of 1. */
+/* The horizontal field of view is 2 atan(1 / zoom): 90 degrees at the default zoom of 1. Keep it above 0. */
 VELTRIM_API void CameraZoom(Camera* cam, float zoom);
 
 /* 1 perspective, the default. 2 orthographic, showing near_range / zoom units to either side. 0 no
@@ -830,7 +830,8 @@ VELTRIM_API void ShadeSurface(Surface* surf, Shader* shader);
 VELTRIM_API void ShadeMesh(Mesh* mesh, Shader* shader);
 VELTRIM_API void ShadeEntity(Entity* ent, Shader* shader);
 /* The shader of surfaces and terrains made from now on. Once it has drawn or been given a value, its program
- * also draws whatever has no shader, and stays bound between commands. Null ends both. */
+ * also draws whatever has no shader, and stays bound between commands. Null ends both. A geometry stage
+ * for triangles makes GL refuse the points of sprites in render mode 3 and the quads of voxel sprites. */
 VELTRIM_API void AmbientShader(Shader* shader);
 /* The GL name of the program; 0 when GL gave none, and then nothing can be done with the shader. */
 VELTRIM_API int GetShaderProgram(Shader* shader);

@@ -3,6 +3,7 @@
 // Writes the first inputs of each fuzz target into FOLDER/TARGET. Between them they use every kind of chunk.
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "support/model_files/3ds_files.h"
 #include "support/model_files/b3d_files.h"
@@ -56,6 +57,16 @@ Seeds XSeeds() {
           File("// One\n" + Template("Header", "1;") + "# Two\n" + MeshTemplate(quad) + frames)};
 }
 
+/// Any bytes are a sequence of commands; these only give the fuzzer long ones from the start.
+Seeds LifetimesSeeds() {
+  std::minstd_rand random;
+  Seeds seeds(16, std::string(1800, '\0'));
+  for (std::string& seed : seeds) {
+    for (char& byte : seed) byte = static_cast<char>(random());
+  }
+  return seeds;
+}
+
 void Write(const std::filesystem::path& folder, const Seeds& seeds) {
   std::filesystem::create_directories(folder);
   for (std::size_t index = 0; index < seeds.size(); ++index)
@@ -71,4 +82,5 @@ int main(int argc, char** argv) {
   Write(folder / "md2", Md2Seeds());
   Write(folder / "3ds", ThreeDsSeeds());
   Write(folder / "x", XSeeds());
+  Write(folder / "lifetimes", LifetimesSeeds());
 }
