@@ -60,12 +60,15 @@ std::optional<bool> RunInWindow(const Example& example, const Options& options) 
   int width, height;
   glfwGetFramebufferSize(window, &width, &height);
   Graphics3D(width, height);
-  const Scene scene = example.build(options.arguments);
-  if (scene.camera) Play(window, scene, options.frames);
+  Scene scene = example.build(options.arguments);
+  const bool built = scene.camera != nullptr;
+  if (built) Play(window, scene, options.frames);
 
+  // Whatever the scene owns is freed while there still is a context.
+  scene = {};
   ClearWorld(1, 1);
   glfwTerminate();
-  return scene.camera != nullptr;
+  return built;
 }
 
 }  // namespace host

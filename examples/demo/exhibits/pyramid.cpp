@@ -1,5 +1,8 @@
 // An octree: a fractal pyramid of 64 boxes, all filled by the same four cubes.
 
+#include <memory>
+#include <vector>
+
 #include "exhibits.h"
 #include "workshop.h"
 
@@ -18,9 +21,11 @@ Animation BuildPyramid(Entity* stand) {
   OcTree* octree = CreateOcTree(kHalfSize, kHalfSize, kHalfSize, stand);
   PositionEntity(octree, 0, 1.8f * kHalfSize, 0, 0);
 
+  // Blocks leave the tree, so ClearWorld does not free them. They go with the animation.
+  std::vector<std::shared_ptr<Mesh>> blocks;
   constexpr int kHalf = kBoxesAcross / 2;
   for (int corner = 0; corner < 4; ++corner) {
-    Mesh* block = CreateCube(nullptr);
+    Mesh* block = blocks.emplace_back(CreateCube(nullptr), FreeEntity).get();
     Tint(block, colors[corner]);
     for (int box = 0; box < kHalf * kHalf; ++box) {
       const int x = corner % 2 * kHalf + box % kHalf, z = corner / 2 * kHalf + box / kHalf;
@@ -29,7 +34,7 @@ Animation BuildPyramid(Entity* stand) {
       OctreeBlock(octree, block, kLevel, CentreOfBox(x), CentreOfBox(y), CentreOfBox(z), 0, 1000);
     }
   }
-  return [=](float seconds) { RotateEntity(octree, 25, 20 * seconds, 15, 0); };
+  return [octree, blocks](float seconds) { RotateEntity(octree, 25, 20 * seconds, 15, 0); };
 }
 
 }  // namespace demo

@@ -1,6 +1,7 @@
 // A voxel sprite: a tree that is nothing but a 3D material, drawn as a stack of slices.
 
 #include <cmath>
+#include <memory>
 
 #include "exhibits.h"
 #include "workshop.h"
@@ -35,14 +36,15 @@ Color TreeColor(Point at) {
 Animation BuildTree(Entity* stand) {
   constexpr int kReplace = 0;
   constexpr float kRadius = 3;
-  Material* material = PaintMaterial(64, kMasked, TreeColor);
-  TextureBlend(material, kReplace);
+  // ClearWorld leaves materials, so this one goes with the animation.
+  const std::shared_ptr<Material> material(PaintMaterial(64, kMasked, TreeColor), FreeTexture);
+  TextureBlend(material.get(), kReplace);
 
   VoxelSprite* tree = CreateVoxelSprite(64, stand);
-  VoxelSpriteMaterial(tree, material);
+  VoxelSpriteMaterial(tree, material.get());
   ScaleEntity(tree, kRadius, kRadius, kRadius, 0);
   PositionEntity(tree, 0, 0.96f * kRadius, 0, 0);
-  return [=](float seconds) { RotateEntity(tree, 0, 10 * seconds, 0, 0); };
+  return [tree, material](float seconds) { RotateEntity(tree, 0, 10 * seconds, 0, 0); };
 }
 
 }  // namespace demo
