@@ -49,7 +49,10 @@ void Time(benchmark::State& state, const Case& planned) {
 void TimeAll(const Plan& plan) {
   Table table(plan, BytesPerPivot());
   for (const Case& planned : plan.cases) benchmark::RegisterBenchmark(planned.name.c_str(), Time, planned);
+  // The driver draws F more slowly once the engine has used it, which would flatter every ratio.
+  benchmark::RunSpecifiedBenchmarks(&table, std::string("^") + Plan::kUnit + "$");
   benchmark::RunSpecifiedBenchmarks(&table);
+  table.Print();
 }
 
 int CountTrianglesOfStep(Workload& workload) {

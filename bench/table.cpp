@@ -48,7 +48,7 @@ void Table::PrintRatios(const std::vector<Ratio>& ratios, const char* unit) cons
   }
 }
 
-void Table::Finalize() {
+void Table::Print() const {
   constexpr int kMostBytesPerPivot = 1000;
   PrintRow("Workload", "Time", "Measured", "Target");
   PrintRow("---", "---:", "---:", "---");

@@ -20,7 +20,7 @@ class Table : public benchmark::BenchmarkReporter {
 
   bool ReportContext(const Context&) override { return true; }
   void ReportRuns(const std::vector<Run>& runs) override;
-  void Finalize() override;
+  void Print() const;
 
  private:
   /// Leaves out those of which a case was not run.
