@@ -115,7 +115,9 @@ void Geosphere::ModifyGeosphere(int x, int y, float height) {
 void Geosphere::UpdateNormals(int mode) {
   const double size = grid_size();
   for (Record& record : vertex_records) {
-    const auto phi = static_cast<float>((record.longitude - quarter_size()) * -kPi / size * 2);
+    // In double from the start: the longitude has fractional bits that a float difference would round off.
+    const double longitude = record.longitude;
+    const auto phi = static_cast<float>((longitude - quarter_size()) * -kPi / size * 2);
     const auto theta = static_cast<float>(record.latitude * kPi / size);
     const float x = std::sin(theta) * std::cos(phi), z = std::sin(theta) * std::sin(phi);
     const Vector slope = mode == 0 ? Vector{0, 1, 0} : record.normal;
