@@ -14,20 +14,21 @@ constexpr int kEdgeEnds[kEdges][2] = {{6, 7}, {7, 3}, {3, 2}, {2, 6}, {4, 5}, {5
 
 float Crossing(float from, float to, float threshold) { return (threshold - from) / (to - from); }
 
-/// In command space.
+/// In GL space, from a point of command space. A host's function is asked at -x, +x, -y, +y, +z and -z of
+/// the point, in that order.
 Vector Downhill(const Field& field, const Vector& point) {
   const auto drop = [&](const Vector& step) {
     const float behind = field.At(point - step);
     return behind - field.At(point + step);
   };
-  return {drop({1, 0, 0}), drop({0, 1, 0}), drop({0, 0, 1})};
+  return {drop({1, 0, 0}), drop({0, 1, 0}), drop({0, 0, -1})};
 }
 
 IsoVertex VertexOnEdge(const Isosurface& surface, const Box& cube, const CornerValues& values, int edge) {
   const auto [from, to] = kEdgeEnds[edge];
   const Line line{cube.Corner(from), cube.Corner(to) - cube.Corner(from)};
   const Vector point = line.At(Crossing(values[from], values[to], surface.threshold));
-  return {point.FlipZ(), surface.flat_normals ? Vector{} : Downhill(surface.field, point).FlipZ()};
+  return {point.FlipZ(), surface.flat_normals ? Vector{} : Downhill(surface.field, point)};
 }
 
 /// For a contour that crosses the opposite edges a-b and c-d: extrapolates from the side nearer to it.

@@ -115,6 +115,27 @@ TEST_F(FluidTest, AHostFunctionLiesInWorldSpaceAndMayCallGl) {
   EXPECT_TRUE(IsColor(RenderCentre(), kWhite));
 }
 
+TEST_F(FluidTest, AHostFunctionIsAskedForANormalAlongXThenYThenZFromItsFarSide) {
+  static std::vector<Triple> asked;
+  asked.clear();
+  FluidFunction(fluid, [](float x, float y, float z) {
+    asked.push_back({x, y, z});
+    return 1 - (x * x + y * y + z * z) / 100;
+  });
+  PositionEntity(camera, 0, 0, -20, 0);
+  const std::vector<Triple> vertices = RenderVertices();
+  ASSERT_FALSE(vertices.empty());
+  const Triple& at = vertices.front();
+  const auto is_near = [](const Triple& a, const Triple& b) { return Distance(a, b) < 1e-3f; };
+  std::size_t first = 0;
+  while (first + 6 <= asked.size() && !is_near(asked[first], {at[0] - 1, at[1], at[2]})) ++first;
+  ASSERT_LE(first + 6, asked.size());
+  const Triple expected[] = {{at[0] - 1, at[1], at[2]}, {at[0] + 1, at[1], at[2]}, {at[0], at[1] - 1, at[2]},
+                             {at[0], at[1] + 1, at[2]}, {at[0], at[1], at[2] + 1}, {at[0], at[1], at[2] - 1}};
+  for (int sample = 0; sample < 6; ++sample)
+    EXPECT_TRUE(is_near(asked[first + sample], expected[sample])) << sample;
+}
+
 TEST_F(FluidTest, AnArrayIsPlacedByTheEntityAndReadAtEveryRender) {
   std::vector<float> replaced(1), samples(2 * 3 * 4, 1.0f);
   FluidArray(fluid, replaced.data(), 1, 1, 1);
