@@ -186,6 +186,15 @@ TEST_F(ShaderTest, SamplersTakeThePlaceOfBrushLayers) {
   EXPECT_TRUE(IsColor(RenderCentre(), {0, 0, 150}));
 }
 
+TEST_F(ShaderTest, TakesNoMoreThan255Samplers) {
+  Shader* shader = Showing("uniform sampler2D image;", "texture2D(image, vec2(0))");
+  Texture* red = SolidTexture(kRed);
+  for (int slot = 0; slot < 255; ++slot) ShaderTexture(shader, red, "image", 0, 0);
+  // A further slot would be bound to unit 0 last, and show.
+  ShaderTexture(shader, SolidTexture(kGreen), "image", 0, 0);
+  EXPECT_TRUE(IsColor(ShadedWith(shader), kRed));
+}
+
 TEST_F(ShaderTest, AMaterialStacksItsTilesRowByRow) {
   Picture sheet(2, 2);
   sheet.pixels = {kRed, kGreen, kBlue, kWhite};
