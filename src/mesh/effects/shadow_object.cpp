@@ -47,7 +47,11 @@ void ShadowObject::InitShadow() {
   Global::Shadows_enabled = true;
 }
 
-void ShadowObject::ShadowInit() { midStencilVal = RestingStencilValue(); }
+void ShadowObject::ShadowInit() {
+  const int bits = StencilBits();
+  can_count_ = bits > 0;
+  midStencilVal = RestingStencilValue(bits);
+}
 
 void ShadowObject::FreeShadow() {
   delete this;
@@ -68,6 +72,8 @@ void ShadowObject::RemoveShadowfromMesh(const Mesh* mesh) {
 }
 
 void ShadowObject::Update(Camera& camera) {
+  // Without a stencil buffer GL passes every stencil test, and the quad would darken the whole picture.
+  if (!can_count_) return;
   for (const Light* light : Light::light_list) {
     if (light->hide() || !light->cast_shadows) continue;
     LookThroughWithoutClearing(camera);

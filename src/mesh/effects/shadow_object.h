@@ -29,7 +29,8 @@ class ShadowObject : public HasUserdata<ShadowObject> {
   /// Stops the first shadow of that caster, without freeing it.
   static void RemoveShadowfromMesh(const Mesh* mesh);
 
-  /// Darkens the camera's finished picture, once for each light. Inside a gl::DrawScope.
+  /// Darkens the camera's finished picture, once for each light; nothing without a stencil buffer. Inside a
+  /// gl::DrawScope.
   static void Update(Camera& camera);
 
  private:
@@ -39,6 +40,9 @@ class ShadowObject : public HasUserdata<ShadowObject> {
   static void RenderVolume(GLenum culled_faces, GLenum change);
   /// Returns whether there is a volume to draw for this light.
   bool UpdateCaster(const Light& light, const Camera& camera);
+
+  // Whether the framebuffer had a stencil buffer when the first of the present casters was made.
+  static inline bool can_count_ = false;
 
   WeakRef<Mesh> caster_, geometry_;
   ShadowVolume volume_;

@@ -23,7 +23,7 @@ void CountFaces(Mesh& mesh, GLenum faces, GLenum change) {
 Stencil* Stencil::CreateStencil() {
   auto* stencil = new Stencil;
   stencil_list_.PushBack(stencil, stencil->list_link_);
-  midStencilVal = RestingStencilValue();
+  midStencilVal = RestingStencilValue(StencilBits());
   return stencil;
 }
 

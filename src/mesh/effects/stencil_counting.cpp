@@ -5,10 +5,10 @@
 
 namespace veltrim {
 
-int RestingStencilValue() {
+int StencilBits() {
   GLint bits = 0;
   glGetIntegerv(GL_STENCIL_BITS, &bits);
-  return (bits - 1) ^ 2;
+  return bits;
 }
 
 void BeginStencilCounting(int resting_value) {

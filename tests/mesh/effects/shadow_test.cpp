@@ -1,4 +1,5 @@
 
+#include "opengl.h"
 #include "support/allocation_count.h"
 #include "support/stage_fixture.h"
 
@@ -169,6 +170,28 @@ TEST_F(ShadowTest, FallsInTexturesAndPostEffectsToo) {
   PostFXAddRenderTarget(fx, 0, 1, 1, 8, 1);
   PostFXBuffer(fx, 0, 0, 1, 0);
   EXPECT_TRUE(IsSamePicture(Render(), direct));
+}
+
+TEST_F(ShadowTest, DarkensNothingWithoutAStencilBuffer) {
+  // A host's framebuffer with colour and depth only.
+  GLuint framebuffer, images[2];
+  glGenFramebuffers(1, &framebuffer);
+  glGenRenderbuffers(2, images);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  const GLenum formats[] = {GL_RGBA8, GL_DEPTH_COMPONENT24},
+               attachments[] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT};
+  for (int index = 0; index < 2; ++index) {
+    glBindRenderbuffer(GL_RENDERBUFFER, images[index]);
+    glRenderbufferStorage(GL_RENDERBUFFER, formats[index], kWidth, kHeight);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachments[index], GL_RENDERBUFFER, images[index]);
+  }
+  const Picture unshadowed = Render();
+  Cast(cube);
+  const Picture picture = Render();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDeleteFramebuffers(1, &framebuffer);
+  glDeleteRenderbuffers(2, images);
+  EXPECT_TRUE(IsSamePicture(picture, unshadowed));
 }
 
 }  // namespace
