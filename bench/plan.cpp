@@ -40,10 +40,14 @@ void AddCosts(Plan& plan) {
 }
 
 void AddGrowths(Plan& plan) {
+  const auto add_sizes = [&](const char* title, double target, const std::string& name, int size, int larger,
+                             auto maker_for) {
+    plan.cases.push_back({name + "_small", maker_for(size)});
+    plan.cases.push_back({name + "_large", maker_for(larger)});
+    plan.growths.push_back({title, name + "_large", name + "_small", target});
+  };
   const auto add = [&](const char* title, double target, const std::string& name, int size, auto maker_for) {
-    plan.cases.push_back({name + "_x1", maker_for(size)});
-    plan.cases.push_back({name + "_x10", maker_for(10 * size)});
-    plan.growths.push_back({title, name + "_x10", name + "_x1", target});
+    add_sizes(title, target, name, size, 10 * size, maker_for);
   };
   // Ten times as much, and what it costs that the larger scene fits the caches less well.
   constexpr double kLinear = 15;
@@ -57,6 +61,11 @@ void AddGrowths(Plan& plan) {
   add("loading them from an .x file", kLinear, "x", 15, [](int rows) { return XLoading(100, rows); });
   add("`CreateShadow` on them", kLinear, "shadow", 3000, ShadowCreation);
   add("`UpdateNormals` on them", kLinear, "normals", 3000, NormalSmoothing);
+  // Sixty-four times the ground, of which a sweep meets only what lies near it. The larger terrain's level of
+  // detail halves its triangles twice more, so that its sweeps meet four times as many, each a quarter the
+  // size.
+  add_sizes("500 spheres walking on a terrain of 1024, against 128", kNoTarget, "walk", 128, 1024,
+            [](int size) { return TerrainWalking(500, size); });
 }
 
 }  // namespace

@@ -30,6 +30,11 @@ Maker SlidingSpheres(int spheres, int triangles);
 Maker NormalSmoothing(int triangles);
 Maker ShadowCreation(int triangles);
 
+// ---- Terrains (terrain_walking.cpp)
+
+/// Spheres that slide over the middle of a terrain of that size.
+Maker TerrainWalking(int walkers, int size);
+
 // ---- Model files (loading.cpp)
 
 /// The bytes of a B3D file with 6 bones, 168 vertices and 220 keyed frames.
