@@ -62,8 +62,7 @@ void AddGrowths(Plan& plan) {
   add("`CreateShadow` on them", kLinear, "shadow", 3000, ShadowCreation);
   add("`UpdateNormals` on them", kLinear, "normals", 3000, NormalSmoothing);
   // Sixty-four times the ground, of which a sweep meets only what lies near it. The larger terrain's level of
-  // detail halves its triangles twice more, so that its sweeps meet four times as many, each a quarter the
-  // size.
+  // detail halves its triangles twice more, so its sweeps meet triangles a quarter the size.
   add_sizes("500 spheres walking on a terrain of 1024, against 128", kNoTarget, "walk", 128, 1024,
             [](int size) { return TerrainWalking(500, size); });
 }

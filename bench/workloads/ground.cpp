@@ -1,6 +1,6 @@
-#include <algorithm>
 #include <vector>
 
+#include "workloads/movers.h"
 #include "workloads/scenery.h"
 #include "workloads/workloads.h"
 
@@ -103,45 +103,20 @@ class Building : public Picking {
 
 class Sliding : public OnHills {
  public:
-  Sliding(int spheres, int triangles) : OnHills(triangles), movers_(spheres) {
-    constexpr int kMover = 1, kGround = 2, kPolygons = 2, kSlide = 2, kStepsToLand = 30;
+  Sliding(int spheres, int triangles)
+      : OnHills(triangles), movers_(spheres, hills_, 0, 0, 70, kHighest + 2 * Movers::kRadius) {
+    constexpr int kStepsToLand = 30;
     CreateCamera(nullptr);
-    EntityType(hills_, kGround, false);
-    Collisions(kMover, kGround, kPolygons, kSlide);
-    Dice dice;
-    for (Entity*& mover : movers_) {
-      mover = CreatePivot(nullptr);
-      PositionEntity(mover, dice.Between(-70, 70), kHighest + 2 * kRadius, dice.Between(-70, 70), false);
-      EntityRadius(mover, kRadius, kRadius);
-      EntityType(mover, kMover, false);
-    }
     Run(kStepsToLand);
   }
 
   /// A sweep starts where the last frame showed the mover.
   void Prepare() override { RenderWorld(); }
-
-  /// Each is pulled down and pushed round a circle, so that it never settles in a hollow.
-  void Step() override {
-    heading_ += 0.05f;
-    const float x = 0.2f * std::cos(heading_), z = 0.2f * std::sin(heading_);
-    for (Entity* mover : movers_) TranslateEntity(mover, x, -0.5f, z, false);
-    UpdateWorld(1);
-  }
-
-  void Check() override {
-    const auto rests = [](Entity* mover) {
-      const float clearance = EntityY(mover, true) - HeightAt(EntityX(mover, true), EntityZ(mover, true));
-      return CountCollisions(mover) > 0 && clearance > 0.8f * kRadius && clearance < 1.5f * kRadius;
-    };
-    Expect("spheres on the ground", std::count_if(movers_.begin(), movers_.end(), rests), movers_.size());
-  }
+  void Step() override { movers_.Step(); }
+  void Check() override { movers_.CheckResting(HeightAt); }
 
  private:
-  static constexpr float kRadius = 1;
-
-  std::vector<Entity*> movers_;
-  float heading_ = 0;
+  Movers movers_;
 };
 
 class Smoothing : public OnHills {
