@@ -1,11 +1,44 @@
 #include "core/base/strings.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace veltrim {
 namespace {
 constexpr std::size_t kNotFound = std::string_view::npos;
+
+/// What replacing the first occurrence, again and again, leaves; none once the text has grown so long that
+/// it is taken never to end: past what replacing each occurrence once could make, and 1 MiB more.
+std::optional<std::string> ReplaceFirstUntilNone(std::string_view text, std::string_view wanted,
+                                                 std::string_view replacement) {
+  const std::size_t longest = (1 << 20) + text.size() * std::max(replacement.size(), wanted.size());
+  // The search stands between the two: `ahead` holds the rest of the text back to front, so that both
+  // change only at their ends.
+  std::string behind, ahead(text.rbegin(), text.rend());
+  while (ahead.size() >= wanted.size()) {
+    if (!std::equal(wanted.begin(), wanted.end(), ahead.rbegin())) {
+      behind += ahead.back();
+      ahead.pop_back();
+      continue;
+    }
+    ahead.resize(ahead.size() - wanted.size());
+    ahead.append(replacement.rbegin(), replacement.rend());
+    if (behind.size() + ahead.size() > longest) return std::nullopt;
+    // An occurrence that starts further back would lie in text that held none before.
+    const std::size_t back = std::min(behind.size(), wanted.size() - 1);
+    ahead.append(behind.rbegin(), behind.rbegin() + back);
+    behind.resize(behind.size() - back);
+  }
+  return behind.append(ahead.rbegin(), ahead.rend());
 }
+
+std::string ReplaceEachOnce(std::string text, std::string_view wanted, std::string_view replacement) {
+  for (std::size_t at = text.find(wanted); at != kNotFound; at = text.find(wanted, at + replacement.size()))
+    text.replace(at, wanted.size(), replacement);
+  return text;
+}
+
+}  // namespace
 
 std::string Left(std::string_view text, int count) { return std::string(text.substr(0, std::max(count, 0))); }
 
@@ -37,14 +70,11 @@ int Asc(std::string_view text) { return text.empty() ? 0 : static_cast<signed ch
 
 std::string Replace(std::string text, std::string_view wanted, std::string_view replacement) {
   if (wanted.empty()) return text;
-  // Searching from the start again is sure to end only when the text cannot grow: it then gets shorter, or
-  // moves one way through the alphabetical order.
-  const bool rescan = replacement.size() <= wanted.size() && replacement != wanted;
-  for (std::size_t at = text.find(wanted); at != kNotFound;) {
-    text.replace(at, wanted.size(), replacement);
-    at = text.find(wanted, rescan ? 0 : at + replacement.size());
+  if (replacement.find(wanted) == kNotFound) {
+    if (std::optional<std::string> rescanned = ReplaceFirstUntilNone(text, wanted, replacement))
+      return *rescanned;
   }
-  return text;
+  return ReplaceEachOnce(std::move(text), wanted, replacement);
 }
 
 std::string Split(std::string_view text, std::string_view separator, int field) {

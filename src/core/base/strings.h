@@ -19,7 +19,10 @@ int Len(std::string_view text);
 std::string Chr(int code);
 /// The first character as a signed value; 0 for an empty text.
 int Asc(std::string_view text);
-/// Occurrences that a replacement brings about are replaced too, unless that lengthens the text.
+/// Replaces the first occurrence until there is none, so those that a replacement brings about go too. Where
+/// that would never end, each occurrence in the text as given is replaced once: when `replacement` holds
+/// `wanted`, and when the text outgrows 1 MiB more than replacing each occurrence once could make it. An
+/// empty `wanted` leaves the text as it is.
 std::string Replace(std::string text, std::string_view wanted, std::string_view replacement);
 /// Empty for a field that does not exist.
 std::string Split(std::string_view text, std::string_view separator, int field);

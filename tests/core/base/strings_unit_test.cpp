@@ -32,14 +32,26 @@ TEST(Strings, CharacterCodesAreSignedBytes) {
   EXPECT_EQ(Len(Chr(0)), 1);
 }
 
-TEST(Strings, ReplaceSearchesAgainFromTheStartButAlwaysEnds) {
+TEST(Strings, ReplaceSearchesAgainFromTheStartUnlessThatWouldNeverEnd) {
+  const std::string doubling(30, 'a');  // Each "a" doubles the "b"s that pass it.
   const struct {
-    const char *text, *wanted, *replacement, *result;
-  } cases[] = {{"a-b-c", "-", ", ", "a, b, c"}, {"a////b", "//", "/", "a/b"}, {"aabb", "ab", "ba", "bbaa"},
-               {"aba", "a", "aa", "aabaa"},     {"aba", "a", "a", "aba"},     {"ab", "", "x", "ab"},
-               {"aab", "ab", "bbaa", "abbaa"}};
+    std::string text, wanted, replacement, result;
+  } cases[] = {
+      {"a-b-c", "-", ", ", "a, b, c"},
+      {"a////b", "//", "/", "a/b"},
+      {"aabb", "ab", "ba", "bbaa"},
+      {"ababcc", "abc", "c", "cc"},
+      {"aab", "ab", "bbb", "bbbbb"},
+      {"aaaab", "ab", "bba", std::string(16, 'b') + "aaaa"},
+      // Never ending, or not before the text is far too long.
+      {"aba", "a", "aa", "aabaa"},
+      {"aba", "a", "a", "aba"},
+      {"ab", "", "x", "ab"},
+      {"aab", "ab", "bbaa", "abbaa"},
+      {doubling + "b", "ab", "bba", doubling.substr(1) + "bba"},
+  };
   for (const auto& [text, wanted, replacement, result] : cases) {
-    EXPECT_EQ(Replace(text, wanted, replacement), result);
+    EXPECT_EQ(Replace(text, wanted, replacement), result) << text << ", " << wanted << ", " << replacement;
   }
 }
 
