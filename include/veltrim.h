@@ -610,9 +610,9 @@ VELTRIM_API void SetCubeMode(Texture* tex, int mode);
 
 /* ==== Model files ==== */
 
-/* The end of the name chooses the format, and only in lower case: ".3ds", ".md2", ".x" (text; LoadMesh only),
- * and B3D for any other, ".X" included. Images that a model names are also looked for beside it. The skins of
- * an MD2 model are not loaded, and its axes are kept, so most lie along z.
+/* The end of the name chooses the format, in capitals or not: ".3ds", ".md2", ".x" (text; LoadMesh only),
+ * and B3D for any other. Images that a model names are also looked for beside it. The skins of an MD2 model
+ * are not loaded, and its axes are kept, so most lie along z.
  *
  * A file is never trusted. Whatever its bytes, the result is a usable mesh, or NULL with nothing left behind.
  * Also refused are a file whose entities and surfaces would take more than 64 MB plus 32 times its size, and

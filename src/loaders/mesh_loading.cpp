@@ -9,10 +9,6 @@
 namespace veltrim {
 namespace {
 
-bool EndsIn(const std::string& file, std::string_view suffix) {
-  return Right(file, static_cast<unsigned>(suffix.size())) == suffix;
-}
-
 /// Each bone of `mesh` for which FindChild would give a bone of `loaded`, with that bone's keys.
 std::vector<std::pair<Bone*, const AnimationKeys*>> MatchBones(Mesh& mesh, Mesh& loaded) {
   std::map<std::string_view, Entity*> by_name;
@@ -28,18 +24,19 @@ std::vector<std::pair<Bone*, const AnimationKeys*>> MatchBones(Mesh& mesh, Mesh&
 }  // namespace
 
 Mesh* Mesh::LoadAnimMesh(const std::string& file, Entity* parent) {
-  if (EndsIn(file, ".3ds")) return load3ds::Load3ds(file, parent);
-  if (EndsIn(file, ".md2")) return loadMD2::LoadMD2(file, parent);
+  if (EndsInAnyCase(file, ".3ds")) return load3ds::Load3ds(file, parent);
+  if (EndsInAnyCase(file, ".md2")) return loadMD2::LoadMD2(file, parent);
   return LoadAnimB3D(file, parent);
 }
 
 Mesh* Mesh::LoadMesh(const std::string& file, Entity* parent) {
-  if (EndsIn(file, ".3ds")) return load3ds::Load3ds(file, parent);
-  if (EndsIn(file, ".x")) return loadX::LoadX(file, parent);
+  if (EndsInAnyCase(file, ".3ds")) return load3ds::Load3ds(file, parent);
+  if (EndsInAnyCase(file, ".x")) return loadX::LoadX(file, parent);
   // The reader's textures go again should the collapse run out of memory.
   ModelTextures textures;
-  const Owned<Mesh> model(EndsIn(file, ".md2") ? loadMD2::LoadMD2(file, nullptr)
-                                               : LoadAnimB3D(file, nullptr, MeshBrush::on_bare_surfaces));
+  const Owned<Mesh> model(EndsInAnyCase(file, ".md2")
+                              ? loadMD2::LoadMD2(file, nullptr)
+                              : LoadAnimB3D(file, nullptr, MeshBrush::on_bare_surfaces));
   if (!model) return nullptr;
   // Brings the first frame of an MD2 model within reach of the collapse.
   model->surface_count = static_cast<int>(model->surfaces.size());

@@ -6,6 +6,7 @@
 
 #include "opengl.h"
 #include "support/gl_queries.h"
+#include "support/mesh_reading.h"
 #include "support/model_files/3ds_files.h"
 #include "support/model_files/b3d_files.h"
 #include "support/model_files/md2_files.h"
@@ -182,9 +183,34 @@ TEST_F(BadFiles, ARefusedFileTakesItsNewTexturesWithIt) {
   EXPECT_EQ(CountGlTextures(), before);
 }
 
-TEST_F(BadFiles, SuffixesAreCaseSensitiveAndAnythingElseIsB3d) {
-  EXPECT_FALSE(LoadAndUse("model.MD2", md2::RipplingModel(4, 2)));
-  EXPECT_TRUE(LoadAndUse("model.MD2", b3d::SkinnedModel(1, 4, 1)));
+TEST_F(BadFiles, SuffixesInEitherCaseChooseTheReaderAndAnythingElseIsB3d) {
+  const struct {
+    const char *capitals, *lower_case;
+    std::string bytes;
+  } models[] = {
+      {"SYDNEY.MD2", "sydney.md2", md2::RipplingModel(4, 2)},
+      {"FELS.3DS", "fels.3ds", three_ds::SheetModel(1, 1, 2)},
+      {"Character.B3D", "character.b3d", b3d::SkinnedModel(2, 4, 2)},
+      {"CUBE.X", "cube.x", x::SheetModel(1, 1, 2)},
+  };
+  int loaded = 0;
+  for (const auto& [capitals, lower_case, bytes] : models) {
+    for (const auto load : {LoadMesh, LoadAnimMesh}) {
+      Mesh* expected = load(files.Write(lower_case, bytes).c_str(), nullptr);
+      Mesh* mesh = load(files.Write(capitals, bytes).c_str(), nullptr);
+      ASSERT_EQ(mesh != nullptr, expected != nullptr) << capitals;
+      if (!mesh) continue;
+      ++loaded;
+      EXPECT_EQ(CountsOf(mesh), CountsOf(expected)) << capitals;
+      EXPECT_EQ(AnimLength(mesh), AnimLength(expected)) << capitals;
+      FreeEntity(mesh);
+      FreeEntity(expected);
+    }
+  }
+  EXPECT_EQ(loaded, 7) << "LoadAnimMesh reads .x files as B3D";
+
+  EXPECT_FALSE(LoadAndUse("model.md2.bak", md2::RipplingModel(4, 2)));
+  EXPECT_TRUE(LoadAndUse("model.md2.bak", b3d::SkinnedModel(1, 4, 1)));
   for (const char* missing : {"missing.md2", "missing.b3d", "m"}) {
     EXPECT_EQ(LoadMesh(missing, nullptr), nullptr);
     EXPECT_EQ(LoadAnimMesh(missing, nullptr), nullptr);

@@ -7,6 +7,8 @@ namespace veltrim {
 namespace {
 constexpr std::size_t kNotFound = std::string_view::npos;
 
+char LowerCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 /// What replacing the first occurrence, again and again, leaves; none once the text has grown so long that
 /// it is taken never to end: past what replacing each occurrence once could make, and 1 MiB more.
 std::optional<std::string> ReplaceFirstUntilNone(std::string_view text, std::string_view wanted,
@@ -55,6 +57,15 @@ int Instr(std::string_view text, std::string_view wanted, int start) {
   if (wanted.empty()) return start + 1;
   const std::size_t found = text.find(wanted, start);
   return found == kNotFound ? 0 : static_cast<int>(found) + 1;
+}
+
+bool EqualsInAnyCase(std::string_view text, std::string_view other) {
+  return std::equal(text.begin(), text.end(), other.begin(), other.end(),
+                    [](char a, char b) { return LowerCase(a) == LowerCase(b); });
+}
+
+bool EndsInAnyCase(std::string_view text, std::string_view suffix) {
+  return suffix.size() <= text.size() && EqualsInAnyCase(text.substr(text.size() - suffix.size()), suffix);
 }
 
 std::string Trim(std::string_view text) {

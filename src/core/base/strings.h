@@ -7,12 +7,16 @@
 namespace veltrim {
 
 std::string Left(std::string_view text, int count);
-/// Empty when the text is shorter than `count`, which suits suffix tests.
+/// Empty when the text is shorter than `count`.
 std::string Right(std::string_view text, unsigned count);
 /// A count of 0 or less means the rest of the text.
 std::string Mid(std::string_view text, int position, int count = 0);
 /// 0 when not found. `start` counts from 0.
 int Instr(std::string_view text, std::string_view wanted, int start = 0);
+/// Letters A to Z match a to z; other characters match only themselves.
+bool EqualsInAnyCase(std::string_view text, std::string_view other);
+/// Whether the text ends in `suffix`, in either case, as names of files are written with either.
+bool EndsInAnyCase(std::string_view text, std::string_view suffix);
 /// Removes blanks and tabs from both ends.
 std::string Trim(std::string_view text);
 int Len(std::string_view text);

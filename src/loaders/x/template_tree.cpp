@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/base/strings.h"
 #include "loaders/x/text.h"
 
 namespace veltrim::loadX {

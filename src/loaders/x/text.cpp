@@ -7,7 +7,7 @@ namespace {
 
 constexpr std::size_t kNotFound = std::string_view::npos;
 
-char LowerCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool EndsLine(char c) { return c == '\r' || c == '\n'; }
 
 std::size_t EndOfLine(std::string_view text, std::size_t at) {
@@ -56,11 +56,6 @@ std::string_view TrimSpaces(std::string_view text) {
   return text;
 }
 
-bool EqualsInAnyCase(std::string_view text, std::string_view lower_case) {
-  return std::equal(text.begin(), text.end(), lower_case.begin(), lower_case.end(),
-                    [](char c, char lower) { return LowerCase(c) == lower; });
-}
-
 std::string CleanText(std::string_view after_header) {
   std::string text(after_header.substr(FirstToken(after_header)));
   BlankOutComments(text);
@@ -85,7 +80,7 @@ std::size_t XLoader_FindBracketMatch(std::string_view text) {
 
 std::size_t XLoader_FindAlphaChar(std::string_view text) {
   for (std::size_t at = 0; at < text.size(); ++at) {
-    if (const char c = LowerCase(text[at]); c >= 'a' && c <= 'z') return at;
+    if (IsLetter(text[at])) return at;
   }
   return kNotFound;
 }

@@ -9,8 +9,6 @@ namespace veltrim::loadX {
 /// Blanks, tabs, line ends and the other control characters.
 inline bool IsSpace(char c) { return static_cast<unsigned char>(c) <= ' '; }
 std::string_view TrimSpaces(std::string_view text);
-/// For ASCII letters; `lower_case` is in lower case already.
-bool EqualsInAnyCase(std::string_view text, std::string_view lower_case);
 
 /// What follows the 16 bytes of the file's header, from the first token on and with comments made blank.
 std::string CleanText(std::string_view after_header);

@@ -1,4 +1,5 @@
 #include "core/base/file.h"
+#include "core/base/strings.h"
 #include "loaders/byte_reader.h"
 #include "loaders/readers.h"
 #include "loaders/x/materials.h"

@@ -26,6 +26,15 @@ TEST(Strings, InstrStartsFromZeroButAnswersFromOne) {
   EXPECT_EQ(Instr("abab", "", 2), 3);
 }
 
+TEST(Strings, SuffixesMatchInEitherCaseOfTheLettersOnly) {
+  EXPECT_TRUE(EndsInAnyCase("FELS.3DS", ".3ds"));
+  EXPECT_TRUE(EndsInAnyCase("Cube.x", ".X"));
+  EXPECT_TRUE(EndsInAnyCase("", ""));
+  EXPECT_FALSE(EndsInAnyCase("x", ".x"));
+  EXPECT_FALSE(EndsInAnyCase("cube.y", ".x"));
+  EXPECT_FALSE(EndsInAnyCase("a@[", "a`{"));
+}
+
 TEST(Strings, CharacterCodesAreSignedBytes) {
   EXPECT_EQ(Asc(Chr(0x1E9)), -23);
   EXPECT_EQ(Asc(""), 0);
