@@ -7,7 +7,7 @@
 namespace veltrim::loadX {
 namespace {
 
-Brush loadBrush(const XLoader_TreeNode& material, ModelTextures& textures) {
+Brush loadBrush(const Template& material, ModelTextures& textures) {
   float rgba[4] = {1, 1, 1, 1};
   NumberReader(material.data).ReadList().ReadFloats(rgba, 4);
   Brush brush;
@@ -15,7 +15,7 @@ Brush loadBrush(const XLoader_TreeNode& material, ModelTextures& textures) {
   brush.BrushAlpha(rgba[3]);
   if (const std::size_t quote = material.data.find('"'); quote != std::string_view::npos) {
     const std::string_view rest = material.data.substr(quote + 1);
-    const std::string file = XLoader_RemoveUnprintables(rest.substr(0, rest.find('"')));
+    const std::string file = WithoutControlCharacters(rest.substr(0, rest.find('"')));
     brush.BrushTexture(textures.Load(file, 0), 0, 0);
   }
   return brush;
@@ -23,17 +23,17 @@ Brush loadBrush(const XLoader_TreeNode& material, ModelTextures& textures) {
 
 }  // namespace
 
-Materials::Materials(const XLoader_TreeNode& root, ModelTextures& textures) : textures_(textures) {
-  for (const XLoader_TreeNode* material : XLoader_FindTreeElements(root, TemplateType::material)) {
+Materials::Materials(const Template& root, ModelTextures& textures) : textures_(textures) {
+  for (const Template* material : DescendantsOfType(root, TemplateType::material)) {
     global_brushes_.insert_or_assign(material->name, loadBrush(*material, textures_));
   }
 }
 
-std::vector<MaterialGroup> Materials::GroupsOf(const XLoader_TreeNode& mesh, const MeshData& data) {
-  const XLoader_TreeNode* list = FindChild(mesh, TemplateType::mesh_material_list);
+std::vector<MaterialGroup> Materials::GroupsOf(const Template& mesh, const MeshData& data) {
+  const Template* list = FindChild(mesh, TemplateType::mesh_material_list);
   if (!list) return {};
-  const TreeNodes inline_materials = XLoader_FindTreeElements(mesh, TemplateType::material);
-  const TreeNodes material_refs = XLoader_FindTreeElements(*list, TemplateType::reference);
+  const Templates inline_materials = DescendantsOfType(mesh, TemplateType::material);
+  const Templates material_refs = DescendantsOfType(*list, TemplateType::reference);
 
   NumberReader numbers(list->data);
   const int material_count = numbers.ReadInt();

@@ -13,10 +13,10 @@ namespace veltrim::loadX {
 class Materials {
  public:
   /// Loads those that stand outside every mesh. The tree's text must outlive this object.
-  Materials(const XLoader_TreeNode& root, ModelTextures& textures);
+  Materials(const Template& root, ModelTextures& textures);
 
   /// A group for each material in the mesh's list, in that order; none without a list.
-  std::vector<MaterialGroup> GroupsOf(const XLoader_TreeNode& mesh, const MeshData& data);
+  std::vector<MaterialGroup> GroupsOf(const Template& mesh, const MeshData& data);
 
  private:
   using TrianglesByMaterial = std::map<int, std::vector<int>>;

@@ -70,17 +70,17 @@ void ReadTexCoords(NumberReader numbers, Geometry& vertices) {
 
 }  // namespace
 
-MeshData ReadMeshData(const XLoader_TreeNode& mesh, const Transform& placement) {
+MeshData ReadMeshData(const Template& mesh, const Transform& placement) {
   MeshData data;
   Geometry& vertices = data.object.vertices;
   NumberReader numbers(mesh.data);
   ReadVertices(numbers, placement, vertices);
   ReadFaces(numbers, data);
-  if (const XLoader_TreeNode* normals = FindChild(mesh, TemplateType::mesh_normals)) {
+  if (const Template* normals = FindChild(mesh, TemplateType::mesh_normals)) {
     ReadNormals(NumberReader(normals->data), placement.basis, vertices);
     data.has_normals = true;
   }
-  if (const XLoader_TreeNode* coords = FindChild(mesh, TemplateType::mesh_texture_coords)) {
+  if (const Template* coords = FindChild(mesh, TemplateType::mesh_texture_coords)) {
     ReadTexCoords(NumberReader(coords->data), vertices);
   }
   return data;

@@ -19,6 +19,6 @@ struct MeshData {
 };
 
 /// `placement` is in command space. A count that is larger than its list is cut down to it.
-MeshData ReadMeshData(const XLoader_TreeNode& mesh, const Transform& placement);
+MeshData ReadMeshData(const Template& mesh, const Transform& placement);
 
 }  // namespace veltrim::loadX

@@ -50,11 +50,11 @@ std::string_view TakeUntil(std::string_view& text, Predicate stops) {
 std::size_t HeaderStart(std::string_view text) {
   const std::size_t after_data = text.rfind(';') + 1;
   const std::string_view tail = text.substr(after_data);
-  return after_data + std::min(XLoader_FindAlphaChar(tail), tail.size());
+  return after_data + std::min(FindLetter(tail), tail.size());
 }
 
-XLoader_TreeNode NodeWithHeader(std::string_view header) {
-  XLoader_TreeNode node;
+Template NodeWithHeader(std::string_view header) {
+  Template node;
   node.type = TypeNamed(TakeUntil(header, IsSpace));
   header = TrimSpaces(header);
   node.name = TakeUntil(header, IsSpace);
@@ -62,7 +62,7 @@ XLoader_TreeNode NodeWithHeader(std::string_view header) {
 }
 
 /// Takes the node's body and its closing brace from `text`. False when the tree gets too deep or too large.
-bool ReadBody(std::string_view& text, XLoader_TreeNode& node, int depth, Allowance& memory) {
+bool ReadBody(std::string_view& text, Template& node, int depth, Allowance& memory) {
   if (depth > kDeepestNesting) return false;
   for (bool first = true;; first = false) {
     std::string_view lead = TakeUntil(text, [](char c) { return c == '{' || c == '}'; });
@@ -73,11 +73,11 @@ bool ReadBody(std::string_view& text, XLoader_TreeNode& node, int depth, Allowan
     if (brace == "}" && depth == 0) continue;
     if (brace != "{") return true;
 
-    XLoader_TreeNode child = NodeWithHeader(lead);
+    Template child = NodeWithHeader(lead);
     if (HoldsTemplates(child.type)) {
       if (!ReadBody(text, child, depth + 1, memory)) return false;
     } else {
-      child.data = Take(text, XLoader_FindBracketMatch(text));
+      child.data = Take(text, FindClosingBrace(text));
       Take(text, 1);
     }
     if (child.type == TemplateType::other) continue;
@@ -86,8 +86,8 @@ bool ReadBody(std::string_view& text, XLoader_TreeNode& node, int depth, Allowan
   }
 }
 
-void Collect(const XLoader_TreeNode& node, TemplateType type, TreeNodes& found) {
-  for (const XLoader_TreeNode& child : node.children) {
+void Collect(const Template& node, TemplateType type, Templates& found) {
+  for (const Template& child : node.children) {
     if (child.type == type) found.push_back(&child);
     if (child.type != TemplateType::mesh) Collect(child, type, found);
   }
@@ -95,20 +95,20 @@ void Collect(const XLoader_TreeNode& node, TemplateType type, TreeNodes& found) 
 
 }  // namespace
 
-std::optional<XLoader_TreeNode> XLoader_MakeTree(std::string_view text, Allowance& memory) {
-  XLoader_TreeNode root;
+std::optional<Template> ReadTemplates(std::string_view text, Allowance& memory) {
+  Template root;
   if (!ReadBody(text, root, 0, memory)) return std::nullopt;
   return root;
 }
 
-TreeNodes XLoader_FindTreeElements(const XLoader_TreeNode& node, TemplateType type) {
-  TreeNodes found;
+Templates DescendantsOfType(const Template& node, TemplateType type) {
+  Templates found;
   Collect(node, type, found);
   return found;
 }
 
-const XLoader_TreeNode* FindChild(const XLoader_TreeNode& node, TemplateType type) {
-  for (const XLoader_TreeNode& child : node.children) {
+const Template* FindChild(const Template& node, TemplateType type) {
+  for (const Template& child : node.children) {
     if (child.type == type) return &child;
   }
   return nullptr;

@@ -21,24 +21,24 @@ enum class TemplateType {
 };
 
 /// A template of the file. Its texts point into the text that the tree was made from.
-struct XLoader_TreeNode {
+struct Template {
   TemplateType type = TemplateType::other;
   std::string_view name;  ///< Empty for an unnamed template.
   /// What stands between the braces; for a frame, a mesh or a material list only up to its first child.
   std::string_view data;
   /// In file order. Only those three types and the root have any, and none is of the type `other`.
-  std::vector<XLoader_TreeNode> children;
+  std::vector<Template> children;
 };
 
-using TreeNodes = std::vector<const XLoader_TreeNode*>;
+using Templates = std::vector<const Template*>;
 
 /// The root, whose children are the templates of a cleaned text. A block that is never closed takes the rest
 /// of the text. None when frames, meshes and material lists nest more than 100 deep, or `memory` runs out.
-std::optional<XLoader_TreeNode> XLoader_MakeTree(std::string_view text, Allowance& memory);
+std::optional<Template> ReadTemplates(std::string_view text, Allowance& memory);
 
 /// The descendants of that type in file order, without those inside a mesh below `node`.
-TreeNodes XLoader_FindTreeElements(const XLoader_TreeNode& node, TemplateType type);
+Templates DescendantsOfType(const Template& node, TemplateType type);
 /// The first child of that type, or null.
-const XLoader_TreeNode* FindChild(const XLoader_TreeNode& node, TemplateType type);
+const Template* FindChild(const Template& node, TemplateType type);
 
 }  // namespace veltrim::loadX

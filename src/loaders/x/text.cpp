@@ -62,7 +62,7 @@ std::string CleanText(std::string_view after_header) {
   return text;
 }
 
-std::string XLoader_RemoveUnprintables(std::string_view text) {
+std::string WithoutControlCharacters(std::string_view text) {
   std::string printable;
   for (const char c : text) {
     if (c == ' ' || !IsSpace(c)) printable += c;
@@ -70,7 +70,7 @@ std::string XLoader_RemoveUnprintables(std::string_view text) {
   return printable;
 }
 
-std::size_t XLoader_FindBracketMatch(std::string_view text) {
+std::size_t FindClosingBrace(std::string_view text) {
   for (std::size_t at = 0, depth = 1; at < text.size(); ++at) {
     if (text[at] == '{') ++depth;
     if (text[at] == '}' && --depth == 0) return at;
@@ -78,7 +78,7 @@ std::size_t XLoader_FindBracketMatch(std::string_view text) {
   return kNotFound;
 }
 
-std::size_t XLoader_FindAlphaChar(std::string_view text) {
+std::size_t FindLetter(std::string_view text) {
   for (std::size_t at = 0; at < text.size(); ++at) {
     if (IsLetter(text[at])) return at;
   }

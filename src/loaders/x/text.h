@@ -14,10 +14,10 @@ std::string_view TrimSpaces(std::string_view text);
 std::string CleanText(std::string_view after_header);
 
 /// Without the characters 0 to 31.
-std::string XLoader_RemoveUnprintables(std::string_view text);
+std::string WithoutControlCharacters(std::string_view text);
 /// For a text that starts just inside a block: where the brace that closes it is, or npos.
-std::size_t XLoader_FindBracketMatch(std::string_view text);
+std::size_t FindClosingBrace(std::string_view text);
 /// Where the first ASCII letter is, or npos.
-std::size_t XLoader_FindAlphaChar(std::string_view text);
+std::size_t FindLetter(std::string_view text);
 
 }  // namespace veltrim::loadX

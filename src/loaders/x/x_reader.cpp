@@ -15,22 +15,22 @@ constexpr std::string_view kSignature = "xof 0302txt ";
 constexpr std::size_t kHeaderSize = 16;
 
 /// In command space. The file gives the three axes and then the position, four numbers each.
-Transform OwnTransform(const XLoader_TreeNode& frame) {
+Transform OwnTransform(const Template& frame) {
   float m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-  if (const XLoader_TreeNode* matrix = FindChild(frame, TemplateType::frame_transform_matrix)) {
+  if (const Template* matrix = FindChild(frame, TemplateType::frame_transform_matrix)) {
     NumberReader(matrix->data).ReadFloats(m, 16);
   }
   return {{Vector::At(m), Vector::At(m + 4), Vector::At(m + 8)}, Vector::At(m + 12)};
 }
 
 /// Such a frame gives neither meshes nor a matrix, but the frames inside it do.
-bool IsWorld(const XLoader_TreeNode& node) {
+bool IsWorld(const Template& node) {
   return node.type == TemplateType::frame && EqualsInAnyCase(node.name, "world");
 }
 
 class Builder {
  public:
-  Builder(const XLoader_TreeNode& root, Mesh& mesh, ModelTextures& textures, Allowance& memory)
+  Builder(const Template& root, Mesh& mesh, ModelTextures& textures, Allowance& memory)
       : root_(root), mesh_(mesh), materials_(root, textures), memory_(memory) {}
 
   /// False where the file asks for too much.
@@ -42,15 +42,15 @@ class Builder {
   }
 
  private:
-  void AddMeshesBelow(const XLoader_TreeNode& node, const Transform& placement) {
-    for (const XLoader_TreeNode& child : node.children) {
+  void AddMeshesBelow(const Template& node, const Transform& placement) {
+    for (const Template& child : node.children) {
       if (child.type == TemplateType::mesh && !IsWorld(node)) AddMesh(child, placement);
       const bool moves = child.type == TemplateType::frame && !IsWorld(child);
       AddMeshesBelow(child, moves ? placement * OwnTransform(child) : placement);
     }
   }
 
-  void AddMesh(const XLoader_TreeNode& node, const Transform& placement) {
+  void AddMesh(const Template& node, const Transform& placement) {
     MeshData data = ReadMeshData(node, placement);
     data.object.groups = materials_.GroupsOf(node, data);
     if (!memory_.Spend(MemoryCost::surface * (1 + data.object.groups.size()))) return;
@@ -69,7 +69,7 @@ class Builder {
     SmoothNormals(whole);
   }
 
-  const XLoader_TreeNode& root_;
+  const Template& root_;
   Mesh& mesh_;
   Materials materials_;
   Allowance& memory_;
@@ -88,7 +88,7 @@ Mesh* LoadX(const std::string& name, Entity* parent) {
   stream.Skip(kHeaderSize);
   const std::string text = CleanText(stream.ReadBytes(stream.Remaining()));
   Allowance memory = Allowance::MemoryFor(bytes.size());
-  const std::optional<XLoader_TreeNode> root = XLoader_MakeTree(text, memory);
+  const std::optional<Template> root = ReadTemplates(text, memory);
   if (!root) return nullptr;
   ModelTextures textures;
   Owned<Mesh> mesh = Mesh::New(parent);
