@@ -84,14 +84,41 @@ TEST_F(B3d, IdsBeyondSixteenBitsAreRebasedOrSpillIntoAnotherSurface) {
   EXPECT_EQ(id, 69'999);
 }
 
+TEST_F(B3d, SurfacesThatShareALargeListEachKeepTheirWholeRange) {
+  // A level that gives each of its 24 materials some triangles over one list.
+  constexpr int kSpan = 59'101, kTriangles = 50;
+  std::string runs;
+  for (int brush = 0; brush < 24; ++brush) {
+    const int lowest = 37 * brush, highest = lowest + kSpan - 1;
+    std::vector<std::array<int, 3>> triangles;
+    for (int id = lowest; triangles.size() + 1 < kTriangles; id += 3)
+      triangles.push_back({id, id + 1, id + 2});
+    triangles.push_back({highest, highest - 1, highest - 2});
+    runs += Triangles(triangles, brush);
+  }
+  Mesh* mesh = LoadOne(Row(60'000) + runs);
+  ASSERT_EQ(CountSurfaces(mesh), 24);
+  for (int brush = 0; brush < 24; ++brush) {
+    Surface* surface = GetSurface(mesh, brush + 1);
+    const float lowest = 37.0f * brush, highest = lowest + kSpan - 1;
+    ASSERT_EQ(CountVertices(surface), kSpan) << brush;
+    EXPECT_TRUE(AreNear(IdsOf(surface, 0), {lowest, lowest + 1, lowest + 2})) << brush;
+    EXPECT_TRUE(AreNear(IdsOf(surface, kTriangles - 1), {highest, highest - 1, highest - 2})) << brush;
+  }
+}
+
 TEST_F(B3d, SurfacesThatWouldRepeatMillionsOfVerticesKeepOnlyThoseInUse) {
   std::string runs;
   for (int brush = 0; brush < 100; ++brush) runs += Triangles({{brush, 59'999, 500}}, brush);
-  Mesh* mesh = LoadOne(Row(60'000) + runs);
+  const std::string chunks = Node("", MeshChunk(Row(60'000) + runs));
+  Mesh* mesh = Load(chunks);
   ASSERT_EQ(CountSurfaces(mesh), 100);
   EXPECT_EQ(CountVertices(GetSurface(mesh, 1)), 60'000);
   EXPECT_EQ(CountVertices(GetSurface(mesh, 100)), 3);
   EXPECT_TRUE(AreNear(IdsOf(GetSurface(mesh, 100), 0), {99, 59'999, 500}));
+  std::size_t unnamed = 0;
+  for (Surface* surface : SurfacesOf(mesh)) unnamed += CountVertices(surface) - 3;
+  EXPECT_LE(unnamed, (1 << 20) + 2 * File(chunks).size());
 }
 
 TEST_F(B3d, NodesNestByTheirSizesAndKeepTheirPlaces) {

@@ -16,8 +16,12 @@ constexpr int kPositionKeys = 1, kScaleKeys = 2, kRotationKeys = 4;
 /// As many frames, summed over the bones, as there is room for with every key set.
 constexpr std::int64_t kMostKeyFrames = kMostKeyBytes / (sizeof(std::int32_t) + 10 * sizeof(float));
 
-/// Surfaces whose ranges of ids overlap each repeat the vertices in between.
-constexpr std::int64_t kMostUnusedVertices = 1 << 20;
+/// Surfaces whose ranges of ids overlap each repeat the vertices in between, and a level that gives each of
+/// its materials a run of triangles over one shared list asks for nearly the whole list again with each: 24
+/// of them over bare positions, at 12 bytes a vertex, ask for two vertices for each byte of the file.
+Allowance UnusedVerticesFor(std::size_t file_size) {
+  return Allowance((1 << 20) + 2 * static_cast<std::int64_t>(file_size));
+}
 
 using B3dTriangle = Corners;
 
@@ -32,6 +36,7 @@ class Reader {
       : in_(bytes),
         mesh_brush_(mesh_brush),
         memory_(Allowance::MemoryFor(bytes.size())),
+        unused_vertices_(UnusedVerticesFor(bytes.size())),
         nodes_(parent, memory_) {}
 
   Mesh* Load() {
@@ -177,7 +182,7 @@ class Reader {
 
   ByteReader in_;
   const MeshBrush mesh_brush_;
-  Allowance memory_, key_frames_{kMostKeyFrames}, unused_vertices_{kMostUnusedVertices};
+  Allowance memory_, key_frames_{kMostKeyFrames}, unused_vertices_;
   Materials materials_;
   NodeTree nodes_;
   VertexList vertex_list_;
