@@ -1,5 +1,6 @@
 #include "terrain/ground/height_grid.h"
 
+#include <cmath>
 #include <new>
 
 #include "core/base/mix.h"
@@ -17,28 +18,28 @@ HeightGrid::HeightGrid(int size) : size_(size) {
 
 float HeightGrid::Interpolated(const GridPlace& at) const {
   if (empty()) return 0;
+  // On a grid point the fraction is 0, so that point's height comes back unchanged, even on the far edges.
   struct Step {
-    int cell;
+    int cell, next;
     float fraction;
   };
   const auto locate = [&](float place) {
     const float on_grid = place > 0 ? std::min(place, static_cast<float>(size_)) : 0;
-    const int cell = std::min(static_cast<int>(on_grid), size_ - 1);
-    return Step{cell, on_grid - cell};
+    const int cell = static_cast<int>(on_grid);
+    return Step{cell, std::min(cell + 1, size_), on_grid - cell};
   };
 
   const Step row = locate(at.row), column = locate(at.column);
-  const auto along_row = [&](int r) {
-    return Mix(At(r, column.cell), At(r, column.cell + 1), column.fraction);
-  };
-  return Mix(along_row(row.cell), along_row(row.cell + 1), row.fraction);
+  const auto along_row = [&](int r) { return Mix(At(r, column.cell), At(r, column.next), column.fraction); };
+  return Mix(along_row(row.cell), along_row(row.next), row.fraction);
 }
 
 HeightRange HeightGrid::RangeUnder(const GridPlace& a, const GridPlace& b, const GridPlace& c) const {
   const int top = static_cast<int>(std::min({a.row, b.row, c.row}));
-  const int bottom = static_cast<int>(std::max({a.row, b.row, c.row}));
+  // Rounded up, so that a place between grid points brings in the points after it, whose heights it mixes.
+  const int bottom = static_cast<int>(std::ceil(std::max({a.row, b.row, c.row})));
   const int left = static_cast<int>(std::min({a.column, b.column, c.column}));
-  const int right = static_cast<int>(std::max({a.column, b.column, c.column}));
+  const int right = static_cast<int>(std::ceil(std::max({a.column, b.column, c.column})));
 
   // Once a tile is as wide as the triangle, the tiles at its four extremes are all that it meets.
   const int extent = std::max(bottom - top, right - left);

@@ -50,7 +50,8 @@ class HeightGrid {
 
   float At(int row, int column) const { return heights_[Index(row, column)]; }
   float At(const GridPlace& at) const { return heights_[Index(at)]; }
-  /// Bilinear. A place off the grid counts as the nearest on it; 0 for an empty grid.
+  /// Bilinear, and on a grid point exactly its height. A place off the grid counts as the nearest on it; 0
+  /// for an empty grid.
   float Interpolated(const GridPlace& at) const;
   /// Takes in every height that a place inside the triangle has, and some around it.
   HeightRange RangeUnder(const GridPlace& a, const GridPlace& b, const GridPlace& c) const;
