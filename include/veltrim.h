@@ -999,8 +999,9 @@ VELTRIM_API void ModifyTerrain(Terrain* terrain, int x, int z, float height);
 VELTRIM_API float TerrainHeight(Terrain* terrain, int x, int z);
 
 /* A point of the world, dropped onto the ground, in the terrain's own space. TerrainY interpolates between
- * the grid points around it; beyond the edge it gives the height at the edge. They overwrite TFormedX and
- * its siblings. */
+ * the grid points around it; beyond the edge it gives the height at the edge. Every corner of the drawn,
+ * swept and picked ground lies at the height it gives, also where a size that is no power of two puts the
+ * corner between grid points. They overwrite TFormedX and its siblings. */
 VELTRIM_API float TerrainX(Terrain* terrain, float x, float y, float z);
 VELTRIM_API float TerrainY(Terrain* terrain, float x, float y, float z);
 VELTRIM_API float TerrainZ(Terrain* terrain, float x, float y, float z);

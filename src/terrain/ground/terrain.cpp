@@ -58,7 +58,7 @@ void Terrain::CopyGroundFrom(const Terrain& source) {
 
 float Terrain::TerrainY(const Vector& point) const {
   const Vector local = TFormPoint(point, nullptr, this).FlipZ();
-  return vertical_scale * heights.Interpolated({local.x, local.z});
+  return GroundHeight({local.x, local.z});
 }
 
 void Terrain::UpdateNormals() {

@@ -39,6 +39,10 @@ class Terrain : public Entity, public HasUserdata<Terrain> {
   float TerrainX(const Vector& point) const { return TFormPoint(point, nullptr, this).x; }
   float TerrainY(const Vector& point) const;
   float TerrainZ(const Vector& point) const { return TFormPoint(point, nullptr, this).z; }
+  /// In the entity's space, over a place on the grid: what TerrainY gives, and the height of each corner
+  /// that drawing, sweeps and picks put there. A corner splits an edge in half, so on a grid whose size is
+  /// not a power of two it often lies between grid points.
+  float GroundHeight(const GridPlace& at) const { return vertical_scale * heights.Interpolated(at); }
   void UpdateNormals() override;
 
   // ---- Drawing and colliding (terrain.cpp)

@@ -47,9 +47,7 @@ class Bintree {
   }
 
  private:
-  Vector PointAt(const GridPlace& at) const {
-    return {at.row, terrain_.vertical_scale * terrain_.heights.At(at), at.column};
-  }
+  Vector PointAt(const GridPlace& at) const { return {at.row, terrain_.GroundHeight(at), at.column}; }
 
   Vector Middle(const Vector& a, const Vector& b) const {
     return PointAt(GridPlace::Between(PlaceOf(a), PlaceOf(b)));

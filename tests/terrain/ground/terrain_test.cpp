@@ -17,6 +17,28 @@ class TerrainTest : public GroundTest {
   }
 
   static float Hills(int x, int z) { return 0.5f + 0.1f * std::sin(x / 9.f) * std::cos(z / 7.f); }
+
+  /// Rises by half a unit each row and by as much across all the columns: heights in step with the points'
+  /// numbers, so that the point that ends one row and starts the next lies on the plane as well.
+  static Terrain* EvenSlope(int size) {
+    Terrain* terrain = CreateTerrain(size, nullptr);
+    for (int x = 0; x <= size; ++x) {
+      for (int z = 0; z <= size; ++z) ModifyTerrain(terrain, x, z, (size * x + z) * 0.5f / 30 / size);
+    }
+    return terrain;
+  }
+
+  /// Sizes that are no power of two of at least 64 split near the eye at places between grid points; 64
+  /// splits at grid points only.
+  struct GroundPoint {
+    int size;
+    float x, z;
+  };
+  static constexpr GroundPoint kBetweenGridPoints[] = {
+      {8, 3.3f, -2.6f},     {8, 6.9f, -7.4f},      {16, 6.7f, -4.7f},     {16, 11.2f, -13.9f},
+      {32, 20.6f, -9.3f},   {64, 31.7f, -40.2f},   {100, 48.3f, -12.5f},  {100, 87.5f, -62.8f},
+      {129, 125, -124.5f},  {129, 3.2f, -64.6f},   {257, 128.7f, -20.2f}, {257, 250.1f, -200.6f},
+      {513, 256.5f, -3.4f}, {513, 400.3f, -511.2f}};
 };
 
 TEST_F(TerrainTest, HeightsAreKeptInsideTheGridOnly) {
@@ -52,17 +74,58 @@ TEST_F(TerrainTest, TerrainYAgreesWithThePickedSlope) {
     Terrain* terrain = Solid(LoadTerrain(file.c_str(), nullptr));
     PositionEntity(terrain, 5, 1, 0, 0);
     ScaleEntity(terrain, 2, 1, 2, 0);
-    // Corners between the grid's points take the height of the point before them.
-    const float tolerance = size == 128 ? 1e-3f : 2 * 30 / 255.f;
     for (const float along : {20.3f, 64.5f, 90.8f}) {
       const float x = 5 + 2 * along, z = -2 * 40.6f, height = (along + 40.6f) * 30 / 255;
       EXPECT_NEAR(TerrainX(terrain, x, 0, z), along, 1e-4);
       EXPECT_NEAR(TerrainY(terrain, x, 0, z), height, 1e-3);
       EXPECT_NEAR(TerrainZ(terrain, x, 0, z), -40.6f, 1e-4);
-      EXPECT_NEAR(GroundAt(x, z), 1 + height, tolerance);
+      EXPECT_NEAR(GroundAt(x, z), 1 + height, 1e-3);
     }
     EXPECT_NEAR(TerrainY(terrain, -1e30f, 0, -20), 10 * 30 / 255.f, 1e-4);
     EXPECT_EQ(TerrainY(terrain, NAN, NAN, NAN), 0);
+    FreeEntity(terrain);
+  }
+}
+
+TEST_F(TerrainTest, PicksAndSweepsMeetTerrainYBetweenGridPoints) {
+  for (const auto& [size, x, z] : kBetweenGridPoints) {
+    Terrain* terrain = Solid(EvenSlope(size));
+    const float height = TerrainY(terrain, x, 0, z);
+    ASSERT_NEAR(height, 0.5f * (x - z / size), 1e-3) << size;
+    for (const float above : {1.f, 20.f}) EXPECT_NEAR(GroundAt(x, z, height + above), height, 1e-3) << size;
+
+    // Resting on a slope of one in two, a ball's centre is its radius from the plane.
+    Entity* ball = Walker(x, height + 3, z);
+    Step(ball, 0, -4, 0);
+    const float rest_x = EntityX(ball, 1), rest_z = EntityZ(ball, 1);
+    const float clearance = (EntityY(ball, 1) - TerrainY(terrain, rest_x, 0, rest_z)) * 2 / std::sqrt(5.f);
+    EXPECT_NEAR(clearance, 1, 0.01) << size << ": " << rest_x << ", " << rest_z;
+    FreeEntity(ball);
+    FreeEntity(terrain);
+  }
+}
+
+TEST_F(TerrainTest, APlaneJustUnderTheSlopeStaysHiddenFromNearby) {
+  for (const int size : {16, 100}) {
+    Terrain* terrain = Glowing(EvenSlope(size), kRed);
+    const float middle = size / 2.f;
+    const auto under = [&](float x, float z) { return TerrainY(terrain, x, 0, z) - 0.3f; };
+    Mesh* plane = Glowing(CreateMesh(nullptr), kBlue);
+    EntityFX(plane, kFullBright | kTwoSided, 0);
+    Surface* surface = CreateSurface(plane, nullptr);
+    for (const float x : {0.f, static_cast<float>(size)}) {
+      for (const float z : {0.f, -static_cast<float>(size)}) AddVertex(surface, x, under(x, z), z, 0, 0, 0);
+    }
+    AddTriangle(surface, 0, 1, 3);
+    AddTriangle(surface, 0, 3, 2);
+
+    CameraRange(camera, 0.05f, 100);
+    LookDownFrom(middle + 0.3f, TerrainY(terrain, middle, 0, -middle) + 2.5f, -middle - 0.2f);
+    const Picture picture = Render();
+    EXPECT_EQ(CountPixels(picture, kRed), kWidth * kHeight) << size;
+    HideEntity(terrain);
+    EXPECT_EQ(CountPixels(Render(), kBlue), kWidth * kHeight) << size;
+    FreeEntity(plane);
     FreeEntity(terrain);
   }
 }
