@@ -62,6 +62,8 @@ class Quadtree {
     return (point - eye_position_).LengthSquared() < planet_.lod_thresholds[depth];
   }
 
+  /// The grid keeps, in the point at or before a corner's place, what the map gives in that corner's
+  /// direction, so even a place between grid points reads that point and no other.
   void PushToGround(Corner& corner) const {
     const float rise = planet_.vertical_scale * planet_.heights.At(corner.place) + 1;
     corner.position = corner.position / (corner.position.Length() / planet_.grid_size() / rise);

@@ -89,6 +89,26 @@ TEST_F(GeosphereTest, AHeightmapAndATextureWrapAroundTheSameWay) {
   }
 }
 
+TEST_F(GeosphereTest, GroundBetweenGridPointsStandsAtTheMapsHeightInItsDirection) {
+  // On these sizes the middles of the octahedron's edges, at 45 degrees of latitude, fall halfway between
+  // grid points. The map is low around those latitudes and high elsewhere, and grid points that no corner
+  // uses read its first pixel, which is high.
+  for (const int size : {100, 300}) {
+    const int rows = size / 2;
+    const auto grey = [&](int, int row) {
+      return std::abs(row - rows / 4) <= 4 || std::abs(row - rows * 3 / 4) <= 4 ? 0 : 200;
+    };
+    Geosphere* planet = Solid(LoadGeosphere(Heightmap(size, rows, grey).c_str(), nullptr));
+    for (const float y : {1.f, -1.f}) {
+      for (const Triple& direction : {Triple{1, y, 0}, {-1, y, 0}, {0, y, 1}, {0, y, -1}}) {
+        EXPECT_NEAR(RadiusTowards(direction, 2.f * size), rows, 1e-3)
+            << size << testing::PrintToString(direction);
+      }
+    }
+    FreeEntity(planet);
+  }
+}
+
 TEST_F(GeosphereTest, MapsOfAnyShapeAreReadWithinTheirPixels) {
   const int shapes[][2] = {{64, 1}, {64, 5}, {37, 90}, {6, 3}, {4, 2}};
   for (const auto& [width, height] : shapes) {
