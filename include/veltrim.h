@@ -944,12 +944,13 @@ VELTRIM_API void PostFXFunction(PostFX* fx, int pass_no, void (*function)(int));
 
 /* ==== Shadows ==== */
 
-/* Makes a mesh cast shadows, each of which halves the brightness of what it falls on. The context needs a
- * stencil buffer, or nothing is shadowed. Every shadow-casting light within its range casts one, from its
- * position, even a directional light. The shadow is that of the triangles which face away from the light.
- * They are taken now from `shape`, or with null from the caster, and follow that mesh's place and animation
- * but no later edits. A static shadow is worked out once, for the first light, and stays there. A hidden or
- * freed caster casts nothing. */
+/* Makes a mesh cast shadows, each of which halves the brightness of what it falls on. They are counted in
+ * the stencil buffer of the framebuffer that is drawn into: whichever is bound at RenderWorld, and the
+ * engine's own for CameraToTex and post effects; one without a stencil buffer is left unshadowed. Every
+ * shadow-casting light within its range casts one, from its position, even a directional light. The shadow
+ * is that of the triangles which face away from the light. They are taken now from `shape`, or with null
+ * from the caster, and follow that mesh's place and animation but no later edits. A static shadow is worked
+ * out once, for the first light, and stays there. A hidden or freed caster casts nothing. */
 VELTRIM_API ShadowObject* CreateShadow(Mesh* caster, int is_static, Mesh* shape);
 /* Before or after its meshes, and also after ClearWorld. */
 VELTRIM_API void FreeShadow(ShadowObject* shadow);

@@ -9,6 +9,7 @@
 #include "core/scene/pivot.h"
 #include "mesh/effects/post_fx.h"
 #include "mesh/effects/shadow_object.h"
+#include "mesh/effects/stencil_counting.h"
 #include "mesh/material/texture.h"
 #include "terrain/sprites/particle_emitter.h"
 #include "terrain/sprites/sprite_batch.h"
@@ -28,7 +29,11 @@ void DrawFrame() {
   const gl::DrawScope scope;
   Camera::cam_list.Sort(CompareEntityOrder);
   ForEachVisibleCamera([](Camera& camera) { camera.Render(); });
-  if (Global::Shadows_enabled) ForEachVisibleCamera(ShadowObject::Update);
+  if (Global::Shadows_enabled) {
+    // Into whichever framebuffer the host has bound, which only GL can tell: asked once a frame.
+    const int stencil_bits = StencilBits();
+    ForEachVisibleCamera([stencil_bits](Camera& camera) { ShadowObject::Update(camera, stencil_bits); });
+  }
   for (PostFX* fx : PostFX::fx_list) fx->Render();
 }
 

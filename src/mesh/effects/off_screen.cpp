@@ -49,7 +49,7 @@ bool IsImageSize(int width, int height) {
 
 void RenderWithShadows(Camera& camera) {
   camera.Render();
-  if (Global::Shadows_enabled) ShadowObject::Update(camera);
+  if (Global::Shadows_enabled) ShadowObject::Update(camera, kOwnStencilBits);
 }
 
 }  // namespace veltrim

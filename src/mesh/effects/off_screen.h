@@ -24,13 +24,16 @@ class OffScreen {
   void UseColorTargets(int count) const;
 };
 
+/// Of the depth and stencil storage that the engine gives its own framebuffers.
+inline constexpr int kOwnStencilBits = 8;
+
 /// Gives a renderbuffer new depth and stencil storage.
 void AllocateDepthStencil(gl::RenderbufferName& renderbuffer, int width, int height);
 
 /// Whether GL can hold an image of that size.
 bool IsImageSize(int width, int height);
 
-/// A camera's pass and then its shadows. Inside a gl::DrawScope.
+/// A camera's pass and then its shadows, into a framebuffer of the engine's own. Inside a gl::DrawScope.
 void RenderWithShadows(Camera& camera);
 
 }  // namespace veltrim

@@ -42,16 +42,7 @@ ShadowObject* ShadowObject::Create(Mesh* caster, bool is_static, Mesh* shape) {
   return shadow.release();
 }
 
-void ShadowObject::InitShadow() {
-  if (!Global::Shadows_enabled) ShadowInit();
-  Global::Shadows_enabled = true;
-}
-
-void ShadowObject::ShadowInit() {
-  const int bits = StencilBits();
-  can_count_ = bits > 0;
-  midStencilVal = RestingStencilValue(bits);
-}
+void ShadowObject::InitShadow() { Global::Shadows_enabled = true; }
 
 void ShadowObject::FreeShadow() {
   delete this;
@@ -71,9 +62,10 @@ void ShadowObject::RemoveShadowfromMesh(const Mesh* mesh) {
   }
 }
 
-void ShadowObject::Update(Camera& camera) {
+void ShadowObject::Update(Camera& camera, int stencil_bits) {
   // Without a stencil buffer GL passes every stencil test, and the quad would darken the whole picture.
-  if (!can_count_) return;
+  if (stencil_bits <= 0) return;
+  midStencilVal = RestingStencilValue(stencil_bits);
   for (const Light* light : Light::light_list) {
     if (light->hide() || !light->cast_shadows) continue;
     LookThroughWithoutClearing(camera);

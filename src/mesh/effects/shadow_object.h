@@ -16,6 +16,7 @@ class Light;
 class ShadowObject : public HasUserdata<ShadowObject> {
  public:
   static inline StaticList<ShadowObject> shadow_list;
+  /// What the last pass cleared the stencil buffer to.
   static inline int midStencilVal = 0;
   static inline float ShadowRed = 0, ShadowGreen = 0, ShadowBlue = 0, ShadowAlpha = 0.5f;
 
@@ -29,20 +30,16 @@ class ShadowObject : public HasUserdata<ShadowObject> {
   /// Stops the first shadow of that caster, without freeing it.
   static void RemoveShadowfromMesh(const Mesh* mesh);
 
-  /// Darkens the camera's finished picture, once for each light; nothing without a stencil buffer. Inside a
-  /// gl::DrawScope.
-  static void Update(Camera& camera);
+  /// Darkens the camera's finished picture, once for each light. `stencil_bits` are those of the framebuffer
+  /// that is bound, and with none nothing is darkened. Inside a gl::DrawScope.
+  static void Update(Camera& camera, int stencil_bits);
 
  private:
   static void InitShadow();
-  static void ShadowInit();
   static void ShadowRenderWorldZFail();
   static void RenderVolume(GLenum culled_faces, GLenum change);
   /// Returns whether there is a volume to draw for this light.
   bool UpdateCaster(const Light& light, const Camera& camera);
-
-  // Whether the framebuffer had a stencil buffer when the first of the present casters was made.
-  static inline bool can_count_ = false;
 
   WeakRef<Mesh> caster_, geometry_;
   ShadowVolume volume_;

@@ -7,7 +7,7 @@ namespace veltrim {
 
 inline constexpr GLuint kAllStencilBits = ~GLuint{0};
 
-/// Of the bound framebuffer; 0 when it has no stencil buffer.
+/// Of the bound draw framebuffer, read back from GL; 0 when it has no stencil buffer.
 int StencilBits();
 
 /// The count that means "no faces": 5 with eight bits. Hosts that go on to test the stencil buffer themselves

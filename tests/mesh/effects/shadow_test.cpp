@@ -172,26 +172,75 @@ TEST_F(ShadowTest, FallsInTexturesAndPostEffectsToo) {
   EXPECT_TRUE(IsSamePicture(Render(), direct));
 }
 
-TEST_F(ShadowTest, DarkensNothingWithoutAStencilBuffer) {
-  // A host's framebuffer with colour and depth only.
-  GLuint framebuffer, images[2];
-  glGenFramebuffers(1, &framebuffer);
-  glGenRenderbuffers(2, images);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  const GLenum formats[] = {GL_RGBA8, GL_DEPTH_COMPONENT24},
-               attachments[] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT};
-  for (int index = 0; index < 2; ++index) {
-    glBindRenderbuffer(GL_RENDERBUFFER, images[index]);
-    glRenderbufferStorage(GL_RENDERBUFFER, formats[index], kWidth, kHeight);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachments[index], GL_RENDERBUFFER, images[index]);
+/// A host's framebuffer with colour and depth only, bound while the object lives.
+class FramebufferWithoutStencil {
+ public:
+  FramebufferWithoutStencil(int width, int height) {
+    glGenFramebuffers(1, &framebuffer_);
+    glGenRenderbuffers(2, images_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    const GLenum formats[] = {GL_RGBA8, GL_DEPTH_COMPONENT24},
+                 attachments[] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT};
+    for (int index = 0; index < 2; ++index) {
+      glBindRenderbuffer(GL_RENDERBUFFER, images_[index]);
+      glRenderbufferStorage(GL_RENDERBUFFER, formats[index], width, height);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachments[index], GL_RENDERBUFFER, images_[index]);
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
   }
+  ~FramebufferWithoutStencil() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer_);
+    glDeleteRenderbuffers(2, images_);
+  }
+  FramebufferWithoutStencil(const FramebufferWithoutStencil&) = delete;
+  FramebufferWithoutStencil& operator=(const FramebufferWithoutStencil&) = delete;
+
+  /// Or the window.
+  void Bind(bool is_own) const { glBindFramebuffer(GL_FRAMEBUFFER, is_own ? framebuffer_ : 0); }
+
+ private:
+  GLuint framebuffer_, images_[2];
+};
+
+TEST_F(ShadowTest, DarkensNothingWithoutAStencilBuffer) {
+  const FramebufferWithoutStencil framebuffer(kWidth, kHeight);
   const Picture unshadowed = Render();
   Cast(cube);
-  const Picture picture = Render();
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glDeleteFramebuffers(1, &framebuffer);
-  glDeleteRenderbuffers(2, images);
-  EXPECT_TRUE(IsSamePicture(picture, unshadowed));
+  EXPECT_TRUE(IsSamePicture(Render(), unshadowed));
+}
+
+TEST_F(ShadowTest, EachPassCountsInTheFramebufferThatItDrawsInto) {
+  const FramebufferWithoutStencil framebuffer(kWidth, kHeight);
+  framebuffer.Bind(false);
+  Texture* texture = CreateTexture(kWidth, kHeight, 1);
+  PostFX* fx = CreatePostFX(camera, 1);
+  PostFXAddRenderTarget(fx, 0, 1, 0, 8, 1);
+  PostFXBuffer(fx, 0, 0, 1, 0);
+  for (const bool made_in_window : {true, false}) {
+    for (const bool drawn_in_window : {true, false}) {
+      SCOPED_TRACE(testing::Message()
+                   << "made in the window " << made_in_window << ", drawn there " << drawn_in_window);
+      framebuffer.Bind(!made_in_window);
+      ShadowObject* shadow = CreateShadow(cube, 0, nullptr);
+      framebuffer.Bind(!drawn_in_window);
+      RenderWorld();
+      // The host's framebuffer has nothing to count in, and is not darkened all over either.
+      framebuffer.Bind(!drawn_in_window);
+      EXPECT_TRUE(IsColor(Screen().At(64, 64), drawn_in_window ? kGrey : kWhite));
+      // The post effect ends in the window.
+      framebuffer.Bind(false);
+      EXPECT_TRUE(IsColor(Screen().At(64, 64), kGrey));
+
+      framebuffer.Bind(!drawn_in_window);
+      CameraToTex(texture, camera, 0);
+      Picture copy(kWidth, kHeight);
+      TexToBuffer(texture, copy.Bytes(), 0);
+      EXPECT_TRUE(IsColor(copy.At(64, 64), kGrey));
+      FreeShadow(shadow);
+    }
+  }
+  FreeTexture(texture);
 }
 
 }  // namespace
