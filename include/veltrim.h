@@ -845,7 +845,8 @@ VELTRIM_API int GetShaderProgram(Shader* shader);
  * it. Slot N takes the place of brush layer N, and the other layers are bound to the units of their own
  * numbers. A null texture leaves the slot to its layer; where there are no more layers it ends the slots.
  * With `is_3d`, as for a material, the unit gets coordinate set 1 with three components (see
- * UpdateTexCoords). A freed texture is passed over. */
+ * UpdateTexCoords). A freed texture is passed over. With a texture, even for a unit that GL lacks, the call
+ * counts as a value given to the ambient shader (see AmbientShader). */
 VELTRIM_API void ShaderTexture(Shader* shader, Texture* tex, const char* name, int unit, int is_3d);
 VELTRIM_API void ShaderMaterial(Shader* shader, Material* material, const char* name, int unit);
 /* A 3D texture whose slices are the image's tiles, row by row from the top left; `first_tile` is not used.
@@ -853,9 +854,10 @@ VELTRIM_API void ShaderMaterial(Shader* shader, Material* material, const char* 
 VELTRIM_API Material* LoadMaterial(const char* file, int flags, int tile_width, int tile_height,
                                    int first_tile, int tile_count);
 
-/* Each sets a uniform now; the float forms also set the constant value of a vertex attribute. They do
+/* Each sets a uniform now; the float forms also set the constant value of a vertex attribute. They set
  * nothing for a name that the program does not use, or a uniform of another type. Of an array, the float
- * forms reach only the first element, as "name[0]". */
+ * forms reach only the first element, as "name[0]". Each still counts as a value given to the ambient
+ * shader (see AmbientShader), except a float form with a name that the program does not use. */
 VELTRIM_API void SetFloat(Shader* shader, const char* name, float value);
 VELTRIM_API void SetFloat2(Shader* shader, const char* name, float value1, float value2);
 VELTRIM_API void SetFloat3(Shader* shader, const char* name, float value1, float value2, float value3);

@@ -71,10 +71,11 @@ std::optional<IntegerVariable> Shader::FindInteger(const char* uniform, std::siz
 
 template <class Variable, class Number>
 void Shader::SetNow(const std::optional<Variable>& variable, const Number* values) {
-  if (!variable) return;
+  if (!program) return;
   gl::ForgetState();
+  // Also for a value that fits nothing: given to the ambient shader, it still makes that program the default.
   ProgramAttriBegin();
-  variable->Set(values);
+  if (variable) variable->Set(values);
   // A turn-on function may set values, and must not lose the program of its draw by that.
   turning_on_ ? turning_on_->ProgramAttriBegin() : ProgramAttriEnd();
 }
@@ -89,7 +90,7 @@ void Shader::BindNumbers(const std::optional<Variable>& variable,
 }
 
 void Shader::SetFloats(const char* variable, std::initializer_list<float> values) {
-  SetNow(FindFloat(variable, values.size()), values.begin());
+  if (program && program->Lists(variable)) SetNow(FindFloat(variable, values.size()), values.begin());
 }
 
 void Shader::SetIntegers(const char* uniform, std::initializer_list<int> values) {
@@ -130,7 +131,9 @@ void Shader::UseFunction(void (*turn_on)(), void (*turn_off)()) {
 void Shader::AddSampler(const char* uniform, int unit, Texture* texture, bool is_3d) {
   if (!program || samplers_.size() == kMaxSamplers) return;
   samplers_.push_back({texture, unit, is_3d});
-  if (texture && unit >= 0 && unit < gl::features.image_units) SetInteger(uniform, unit);
+  if (!texture) return;
+  const bool is_unit = unit >= 0 && unit < gl::features.image_units;
+  SetNow(is_unit ? FindInteger(uniform, 1) : std::nullopt, &unit);
 }
 
 }  // namespace veltrim

@@ -103,6 +103,7 @@ class Shader : public HasUserdata<Shader> {
 
   std::optional<FloatVariable> FindFloat(const char* variable, std::size_t components) const;
   std::optional<IntegerVariable> FindInteger(const char* uniform, std::size_t components) const;
+  /// Null sets nothing, but binds and unbinds the program as a value would.
   template <class Variable, class Number>
   void SetNow(const std::optional<Variable>& variable, const Number* values);
   template <class Variable, class Number>

@@ -231,6 +231,39 @@ TEST_F(ShaderTest, TheAmbientShaderTakesOverOnceUsedAndUntilItIsTakenAway) {
   EXPECT_TRUE(IsColor(Screen().At(96, 64), kRed));
 }
 
+TEST_F(ShaderTest, AValueForTheAmbientShaderMakesItTheDefaultEvenWhereItFitsNothing) {
+  struct Case {
+    const char* call;
+    void (*give)(Shader*, Texture*);
+    bool takes_over;
+  };
+  const Case cases[] = {
+      {"SetInteger, no such name", [](Shader* s, Texture*) { SetInteger(s, "missing", 1); }, true},
+      {"SetInteger2, no such name", [](Shader* s, Texture*) { SetInteger2(s, "missing", 1, 1); }, true},
+      {"SetInteger3, no such name", [](Shader* s, Texture*) { SetInteger3(s, "missing", 1, 1, 1); }, true},
+      {"SetInteger4, no such name", [](Shader* s, Texture*) { SetInteger4(s, "missing", 1, 1, 1, 1); }, true},
+      {"SetInteger on a float", [](Shader* s, Texture*) { SetInteger(s, "red", 1); }, true},
+      {"SetFloat on a vec2", [](Shader* s, Texture*) { SetFloat(s, "green", 1); }, true},
+      {"SetFloat4 on a float", [](Shader* s, Texture*) { SetFloat4(s, "red", 1, 1, 1, 1); }, true},
+      {"ShaderTexture, unit -1", [](Shader* s, Texture* t) { ShaderTexture(s, t, "image", -1, 0); }, true},
+      {"ShaderTexture, unit 4096", [](Shader* s, Texture* t) { ShaderTexture(s, t, "image", 4096, 0); },
+       true},
+      {"SetFloat, no such name", [](Shader* s, Texture*) { SetFloat(s, "missing", 1); }, false},
+      {"ShaderTexture, no texture", [](Shader* s, Texture*) { ShaderTexture(s, nullptr, "image", 0, 0); },
+       false},
+  };
+  Texture* texture = SolidTexture(kBlue);
+  for (const Case& test : cases) {
+    Shader* ambient = Showing("uniform float red; uniform vec2 green; uniform sampler2D image;",
+                              "vec4(1.0 - red, green.x, texture2D(image, vec2(0)).b * red, 1)");
+    AmbientShader(ambient);
+    test.give(ambient, texture);
+    // The quad has been there since before the shader, and has none.
+    EXPECT_TRUE(IsColor(RenderCentre(), test.takes_over ? kRed : kWhite)) << test.call;
+    AmbientShader(nullptr);
+  }
+}
+
 TEST_F(ShaderTest, AHostFunctionChangesItsOwnDrawAndNoOther) {
   static Shader* shader;
   static GLuint texture;
