@@ -9,7 +9,8 @@ class Camera;
 inline constexpr int kMaxColorTargets = 9;
 
 /// Sends drawing into a framebuffer for as long as it exists, and then back to the window. A stencil mask
-/// lives in the window's buffer, so its test is set aside meanwhile.
+/// lives in the window's buffer, so its test is set aside meanwhile. GL's attribute stack keeps the stencil
+/// state, which core/gl's record does not hold, and the framebuffer binding is raw GL as well.
 class OffScreen {
  public:
   explicit OffScreen(gl::FramebufferName& framebuffer);

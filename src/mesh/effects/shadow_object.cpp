@@ -92,6 +92,8 @@ bool ShadowObject::UpdateCaster(const Light& light, const Camera& camera) {
   return true;
 }
 
+// The stencil test, polygon offset and culled faces are raw GL; the depth mask and the quad's state are
+// core/gl's record (see stencil_counting.h).
 void ShadowObject::ShadowRenderWorldZFail() {
   BeginStencilCounting(midStencilVal);
   gl::DepthMask(false);
@@ -100,8 +102,7 @@ void ShadowObject::ShadowRenderWorldZFail() {
   RenderVolume(GL_BACK, GL_INCR_WRAP);
   RenderVolume(GL_FRONT, GL_DECR_WRAP);
   glDisable(GL_POLYGON_OFFSET_FILL);
-  glCullFace(GL_BACK);
-  WriteColor(true);
+  EndStencilCounting();
 
   glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
   glStencilFunc(GL_NOTEQUAL, midStencilVal, kAllStencilBits);

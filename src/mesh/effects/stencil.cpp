@@ -39,6 +39,8 @@ void Stencil::UseStencil() const {
   CountMeshes();
   TestAgainstCount();
   ClearWithinMask();
+  // The stencil test stays on: that is the mask.
+  EndStencilCounting();
 }
 
 void Stencil::UseNone() { glDisable(GL_STENCIL_TEST); }
@@ -65,6 +67,8 @@ void Stencil::TestAgainstCount() const {
   glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
 }
 
+// The colour mask and the depth range and function are raw GL, which UseStencil puts back; the depth test
+// and blending belong to core/gl's record (see stencil_counting.h).
 void Stencil::ClearWithinMask() const {
   const ScreenQuad quad({cls_r_, cls_g_, cls_b_, alpha_});
   if (alpha_ < 1) quad.BlendByAlpha();
@@ -75,7 +79,6 @@ void Stencil::ClearWithinMask() const {
   quad.Draw();
   glDepthRange(0, 1);
   glDepthFunc(GL_LEQUAL);
-  WriteColor(true);
 }
 
 }  // namespace veltrim
