@@ -88,8 +88,10 @@ extern "C" {
 
 /* ==== World ==== */
 
-/* Sets up the current GL context; call it before anything is created or drawn. The size, in pixels, is the
- * viewport of cameras made afterwards (640 x 480 until then). Each call also adds the default texture
+/* Sets up the current GL context; call it before anything is created or drawn. Until it has run with a
+ * context current, the commands that draw do nothing: RenderWorld, UseStencil, and CameraToTex and
+ * DepthBufferToTex with a camera. The size, in pixels, is the viewport of cameras made afterwards (640 x 480
+ * until then). Each call also adds the default texture
  * filter, which gives every texture the flags 1 and 8. It may be called again, after a resize for
  * instance. */
 VELTRIM_API void Graphics3D(int width, int height);
@@ -114,7 +116,7 @@ VELTRIM_API void ClearWorld(int entities, int textures);
 VELTRIM_API void UpdateWorld(float anim_speed);
 
 /* Draws the view of every camera that is not hidden, highest EntityOrder first, then shadows, then post
- * effects. It needs no UpdateWorld before it. */
+ * effects. It needs no UpdateWorld before it. Before Graphics3D it does nothing, and calls no callback. */
 VELTRIM_API void RenderWorld(void);
 
 /* Functions called with `data` at the start and at the end of UpdateWorld and of RenderWorld. Each
@@ -979,7 +981,7 @@ VELTRIM_API void StencilClsMode(Stencil* stencil, int cls_color, int cls_zbuffer
 VELTRIM_API void StencilAlpha(Stencil* stencil, float alpha);
 /* Builds the mask, in the view and against the depth that the last camera left; its meshes write depth too.
  * All drawing in the window then stays within it, until a call with null or a shadow pass. A camera's
- * clearing ignores the mask, so switch that off with CameraClsMode. */
+ * clearing ignores the mask, so switch that off with CameraClsMode. Before Graphics3D it builds no mask. */
 VELTRIM_API void UseStencil(Stencil* stencil);
 
 /* ==== Terrains ==== */

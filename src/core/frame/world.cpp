@@ -3,6 +3,7 @@
 #include "collision/world/pick.h"
 #include "collision/world/rigid_body.h"
 #include "core/gl/draw_scope.h"
+#include "core/gl/features.h"
 #include "core/scene/action.h"
 #include "core/scene/camera.h"
 #include "core/scene/global.h"
@@ -52,6 +53,7 @@ void Global::UpdateWorld(float speed) {
 }
 
 void Global::RenderWorld() {
+  if (!gl::features.Detected()) return;
   if (PreRenderCB) PreRenderCB(PreRenderUserdata);
   DrawFrame();
   if (PostRenderCB) PostRenderCB(PostRenderUserdata);

@@ -13,8 +13,7 @@ void ForgetState() {
 }
 
 DrawScope::~DrawScope() {
-  const bool has_context = features.fixed_units > 0;
-  if (!has_context) return;
+  if (!features.Detected()) return;
   detail::ReleaseUnits();
   detail::ReleaseArrays();
   UseProgram(DefaultProgramID);

@@ -13,6 +13,10 @@ struct Features {
   int draw_buffers = 0;       ///< Colour targets that one draw can write.
   int largest_image = 0;      ///< The longest side of a 2D texture or a cube face.
   int largest_volume = 0;     ///< The longest side of a 3D texture.
+
+  /// Graphics3D has run on a context. Until then no command may draw: the vertex arrays are not switched on
+  /// and no buffer can be bound, so a draw would read the buffers' offsets as addresses.
+  bool Detected() const { return fixed_units > 0; }
 };
 
 inline constexpr int kMaxTextureUnits = 32;

@@ -4,6 +4,7 @@
 
 #include "core/base/truncate.h"
 #include "core/gl/draw_scope.h"
+#include "core/gl/features.h"
 #include "core/gl/state.h"
 #include "mesh/effects/screen_quad.h"
 #include "mesh/effects/stencil_counting.h"
@@ -33,6 +34,7 @@ void Stencil::StencilMesh(Mesh* mesh, int mode) {
 }
 
 void Stencil::UseStencil() const {
+  if (!gl::features.Detected()) return;
   const gl::DrawScope scope;
   BeginStencilCounting(midStencilVal);
   gl::DepthMask(true);
