@@ -1,16 +1,17 @@
+# A ball dropped on a plane, which needs no window: collisions are worked out without drawing.
 import sys
-from ctypes import CDLL, c_float as F, c_void_p as Handle
+from pathlib import Path
 
-v = CDLL(sys.argv[1] if len(sys.argv) > 1 else "build/release/libveltrim-64.so")
-v.CreatePlane.restype = v.CreatePivot.restype = Handle
-v.EntityY.restype = F
+sys.path.insert(0, str(Path(__file__).parent / "python"))
+import veltrim  # noqa: E402
 
-floor, ball = Handle(v.CreatePlane(None)), Handle(v.CreatePivot(None))
-v.PositionEntity(ball, F(0), F(5), F(0), 0)
-v.EntityType(ball, 1, 0)
-v.EntityType(floor, 2, 0)
+v = veltrim.load(sys.argv[1] if len(sys.argv) > 1 else None)
+floor, ball = v.CreatePlane(), v.CreatePivot()
+v.PositionEntity(ball, 0, 5, 0)
+v.EntityType(ball, 1)
+v.EntityType(floor, 2)
 v.Collisions(1, 2, 2, 2)  # type 1 slides along the polygons of type 2
 
-v.TranslateEntity(ball, F(0), F(-10), F(0), 0)
-v.UpdateWorld(F(1))
+v.TranslateEntity(ball, 0, -10, 0)
+v.UpdateWorld(1)
 print(f"The ball rests at y = {v.EntityY(ball, 1):.3f}")  # 1.001
