@@ -51,4 +51,8 @@ host::Scene BuildScene(const std::vector<std::string>&) {
 }  // namespace
 }  // namespace demo
 
-int main(int argc, char** argv) { return host::Run({"demo", {}, demo::BuildScene}, argc, argv); }
+int main(int argc, char** argv) {
+  return host::Run(
+      {"demo", {}, demo::BuildScene, "Shows a courtyard with lit, textured and shadowed exhibits."}, argc,
+      argv);
+}

@@ -14,7 +14,10 @@ std::optional<Options> ParseOptions(const Example& example, int argc, char** arg
   for (int i = 1; i < argc; ++i) {
     const std::string word = argv[i];
     const bool has_value = i + 1 < argc;
-    if (word == "--headless") {
+    if (word == "--help" || word == "-h") {
+      options.help = true;
+      return options;
+    } else if (word == "--headless") {
       options.headless = true;
     } else if (word == "--frames" && has_value && std::atoi(argv[i + 1]) > 0) {
       options.frames = std::atoi(argv[++i]);
@@ -30,10 +33,24 @@ std::optional<Options> ParseOptions(const Example& example, int argc, char** arg
   return options;
 }
 
-void PrintUsage(const Example& example) {
-  std::cerr << "usage: " << example.name << " [--headless] [--frames COUNT] [--picture FILE.png]";
-  for (const std::string& name : example.argument_names) std::cerr << ' ' << name;
-  std::cerr << '\n';
+void PrintUsage(const Example& example, std::ostream& out) {
+  out << "usage: " << example.name << " [--headless] [--frames COUNT] [--picture FILE.png]";
+  for (const std::string& name : example.argument_names) out << ' ' << name;
+  out << '\n';
+}
+
+void PrintHelp(const Example& example) {
+  PrintUsage(example, std::cout);
+  if (!example.summary.empty()) std::cout << '\n' << example.summary << '\n';
+  std::cout
+      << "\nIt plays in a window until Escape is pressed. Without a display, or with --headless, it plays\n"
+         "a short while, writes the last frame as a picture and prints the picture's path.\n\n"
+         "  --headless        draw without a window, although there is a display\n"
+         "  --frames COUNT    stop after COUNT frames; without a window, 90 by default\n"
+         "  --picture FILE    where the picture goes; "
+      << example.name
+      << ".png by default\n"
+         "  --help            show this and stop\n";
 }
 
 bool RunAnywhere(const Example& example, const Options& options) {
@@ -49,7 +66,14 @@ bool RunAnywhere(const Example& example, const Options& options) {
 
 int Run(const Example& example, int argc, char** argv) {
   const std::optional<Options> options = ParseOptions(example, argc, argv);
-  if (!options) PrintUsage(example);
+  if (options && options->help) {
+    PrintHelp(example);
+    return EXIT_SUCCESS;
+  }
+  if (!options) {
+    PrintUsage(example, std::cerr);
+    std::cerr << example.name << " --help explains the options.\n";
+  }
   return options && RunAnywhere(example, *options) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

@@ -26,14 +26,12 @@ struct Example {
   std::vector<std::string> argument_names;
   /// Runs once, after Graphics3D, with those arguments.
   std::function<Scene(const std::vector<std::string>& arguments)> build;
+  /// What it shows, in a sentence, for --help.
+  std::string summary = {};
 };
 
 /// Shows the example in a window until Escape is pressed. Without a display it plays a short while, writes
-/// the last frame as a PNG and prints the path. Returns the exit status for main.
-///
-///   --headless        write the picture although there is a display
-///   --frames COUNT    stop after so many frames
-///   --picture FILE    where the picture goes; NAME.png by default
+/// the last frame as a PNG and prints the path. --help prints the options. Returns the exit status for main.
 int Run(const Example& example, int argc, char** argv);
 
 }  // namespace host

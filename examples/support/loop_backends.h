@@ -9,6 +9,7 @@ namespace host {
 inline constexpr int kScreenWidth = 1280, kScreenHeight = 720;
 
 struct Options {
+  bool help = false;
   bool headless = false;
   std::optional<int> frames;
   std::string picture;

@@ -82,4 +82,10 @@ host::Scene BuildScene(const std::vector<std::string>& arguments) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return host::Run({"viewer", {"MODEL"}, BuildScene}, argc, argv); }
+int main(int argc, char** argv) {
+  return host::Run({"viewer",
+                    {"MODEL"},
+                    BuildScene,
+                    "Shows a model file (B3D, MD2, 3DS or .x) on a turntable, and plays its animation."},
+                   argc, argv);
+}
