@@ -1,6 +1,7 @@
 #include "collision/world/csg_triangle.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace veltrim::CSG {
@@ -16,10 +17,8 @@ float PointDistanceToLine(const Vector& a, const Vector& b, const Vector& c) {
 }
 
 bool IsThick(const Vector& a, const Vector& b, const Vector& c) {
-  // Far from the origin, rounding alone would shave off new slivers without end.
-  const float least = std::max(kThinnest, RoundingOf({a, b, c}));
-  return dist(a, b) >= least && dist(b, c) >= least && dist(c, a) >= least &&
-         PointDistanceToLine(a, b, c) >= least;
+  return dist(a, b) >= kThinnest && dist(b, c) >= kThinnest && dist(c, a) >= kThinnest &&
+         PointDistanceToLine(a, b, c) >= kThinnest;
 }
 
 Box ThickBounds(const Vector& a, const Vector& b, const Vector& c) {
@@ -69,6 +68,29 @@ constexpr struct {
     {3, {{V0, V1, C}, {C, V1, B}, {C, B, V2}}},
 };
 
+/// Two float steps at the largest coordinate: a corner that a cut makes may be off by about a step, and two
+/// of them in opposite directions.
+float UnreliableThickness(const Vector& a, const Vector& b, const Vector& c) {
+  float largest = 0;
+  for (const Vector& corner : {a, b, c})
+    largest = std::max({largest, std::abs(corner.x), std::abs(corner.y), std::abs(corner.z)});
+  return 2 * (std::nextafter(largest, Box::kInfinity) - largest);
+}
+
+/// Far from the origin, a corner that a cut makes is rounded to the float grid there, and rounding alone
+/// would shave off new slivers without end. So a piece with such a corner must also be no flatter than that
+/// rounding makes unreliable.
+bool IsReliable(const std::array<Corner, 3>& piece, const CSGTriangle& whole) {
+  const auto is_own = [&](const Corner& corner) {
+    const auto same = [&](const Corner& own) { return own.position == corner.position; };
+    return std::any_of(whole.corners.begin(), whole.corners.end(), same);
+  };
+  if (std::all_of(piece.begin(), piece.end(), is_own)) return true;
+  const Vector &a = piece[0].position, &b = piece[1].position, &c = piece[2].position;
+  const float longest = std::max({dist(a, b), dist(b, c), dist(c, a)});
+  return (b - a).Cross(c - b).Length() / longest >= UnreliableThickness(a, b, c);
+}
+
 /// A plane through a corner cuts all three edges, two of them at that corner.
 int TwoOfThreeCuts(const Points& points) {
   const auto nearer = [&](Point corner, Point first, Point second) {
@@ -110,7 +132,8 @@ void SplitTriangle(const CSGTriangle& tri, const CSGTriangle& cutter, Triangles&
   const auto& split = kSplits[cut_edges == kCutAll ? TwoOfThreeCuts(points) : cut_edges];
   for (int piece = 0; piece < split.count; ++piece) {
     const auto [first, second, third] = split.pieces[piece];
-    MakeTriangle(tri.surf, {points[first], points[second], points[third]}, pieces);
+    const std::array<Corner, 3> corners{points[first], points[second], points[third]};
+    if (IsReliable(corners, tri)) MakeTriangle(tri.surf, corners, pieces);
   }
 }
 

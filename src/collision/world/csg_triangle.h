@@ -43,7 +43,8 @@ void MakeTriangle(int surf, const std::array<CSGTriangle::Corner, 3>& corners, T
 /// Whether their boxes overlap and each has an edge that reaches the other's plane.
 bool CSGTrisIntersect(const CSGTriangle& a, const CSGTriangle& b);
 
-/// Appends what the plane of `cutter` makes of `tri`: up to three pieces, or the triangle as it is.
+/// Appends what the plane of `cutter` makes of `tri`: up to three pieces, or the triangle as it is. A piece
+/// with a corner that the cut made must also be no flatter than two float steps where it lies.
 void SplitTriangle(const CSGTriangle& tri, const CSGTriangle& cutter, Triangles& pieces);
 
 }  // namespace CSG

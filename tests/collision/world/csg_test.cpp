@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -142,6 +143,46 @@ TEST_F(CsgTest, RoundingFarFromTheOriginBreedsNoSlivers) {
   RotateEntity(tilted, 10, 2, 0, 0);
   Mesh* result = MeshCSG(CreatePlane(nullptr), tilted, kUnite);
   EXPECT_LT(CountTriangles(GetSurface(result, 1)), 200);
+}
+
+/// Twice the area over the longest side, of the flattest triangle.
+double LeastHeight(Mesh* mesh) {
+  double least = std::numeric_limits<double>::infinity();
+  for (Surface* surface : SurfacesOf(mesh)) {
+    for (int triangle = 0; triangle < CountTriangles(surface); ++triangle) {
+      const Corners corners = CornersOf(surface, triangle);
+      const Triple a = PositionOf(surface, corners[0]), b = PositionOf(surface, corners[1]),
+                   c = PositionOf(surface, corners[2]);
+      const auto length = [](const Triple& from, const Triple& to) {
+        return std::hypot(double{to[0]} - from[0], double{to[1]} - from[1], double{to[2]} - from[2]);
+      };
+      const double ab = length(a, b), bc = length(b, c), ca = length(c, a), half = (ab + bc + ca) / 2;
+      const double area = std::sqrt(std::max(0.0, half * (half - ab) * (half - bc) * (half - ca)));
+      least = std::min(least, 2 * area / std::max({ab, bc, ca}));
+    }
+  }
+  return least;
+}
+
+TEST_F(CsgTest, FarFromTheOriginUncutTrianglesStayAndCutPiecesAreSound) {
+  // The balls' triangles have sides of 0.11 to 0.59; a float step is 1/32 at x = 300,000 and 1/16 at
+  // 1,000,000.
+  const auto unite = [](float x, float gap) {
+    Mesh* united = MeshCSG(Ball(16, 3, {x, 0, 0}), Ball(16, 3, {x + gap, 0.5f, 0}, 10), kUnite);
+    PositionMesh(united, -x, 0, 0);
+    return united;
+  };
+  const int whole = 2 * Measure(Ball(16, 3)).triangles;
+  const Measures near = Measure(unite(0, 4));
+  for (float x : {0.f, 3e5f, 1e6f}) {
+    SCOPED_TRACE(x);
+    EXPECT_EQ(Measure(unite(x, 10)).triangles, whole) << "apart";
+    Mesh* crossing = unite(x, 4);
+    const Measures far = Measure(crossing);
+    EXPECT_NEAR(far.volume, near.volume, near.volume * 0.02);
+    EXPECT_NEAR(far.area, near.area, near.area * 0.025);
+    EXPECT_GE(LeastHeight(crossing), std::nextafter(x, 2 * x) - x) << "slivers";
+  }
 }
 
 TEST_F(CsgTest, EndsWithFiniteGeometryWhateverTheOperands) {
