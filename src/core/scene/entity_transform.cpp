@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "core/base/degrees.h"
 #include "core/base/quaternion.h"
 #include "core/scene/entity.h"
@@ -9,13 +11,18 @@ MMatrix ScaleColumns(const MMatrix& m, const Vector& scale) {
   return {m.i * scale.x, m.j * scale.y, m.k * scale.z};
 }
 
+/// A rotation to float precision, whose transpose undoes it as closely as a computed inverse would. Those
+/// that the angle commands make stay within a few float epsilons; many turns piled up drift further, and then
+/// take the true inverse too.
 bool IsOrthonormal(const MMatrix& m) {
-  const auto is = [](float value, float wanted) { return std::abs(value - wanted) < 1e-4f; };
+  constexpr float kRounding = 4 * std::numeric_limits<float>::epsilon();
+  const auto is = [](float value, float wanted) { return std::abs(value - wanted) <= kRounding; };
   return is(m.i.Dot(m.i), 1) && is(m.j.Dot(m.j), 1) && is(m.k.Dot(m.k), 1) && is(m.i.Dot(m.j), 0) &&
          is(m.j.Dot(m.k), 0) && is(m.k.Dot(m.i), 0);
 }
 
-/// A local rotation carries shear after a move from under an unevenly scaled parent.
+/// A local rotation carries shear after a move from under an unevenly scaled parent, or from TransformEntity;
+/// even the least shear would make the transpose wrong by its size times the distance.
 MMatrix InverseRotation(const MMatrix& rotation) {
   return IsOrthonormal(rotation) || rotation.Determinant() == 0 ? rotation.Transposed() : rotation.Inverse();
 }

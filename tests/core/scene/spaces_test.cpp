@@ -43,6 +43,22 @@ TEST_F(EntitySpaces, ConvertingIntoADescendantUndoesEveryAncestor) {
   EXPECT_TRUE(AreNear(TFormed(), {1, 2, 3}));
 }
 
+TEST_F(EntitySpaces, ARotationWithTheLeastShearIsUndoneToFloatPrecision) {
+  for (float shear : {0.f, 1e-6f, 1e-5f, 8e-5f, 1e-3f}) {
+    SCOPED_TRACE(shear);
+    // Turned by 30 degrees about z, with the y axis leaning towards x.
+    const float cosine = 0.8660254f, sine = 0.5f;
+    const float turned[16] = {cosine, sine, 0, 0, shear - sine, cosine, 0, 0, 0, 0, 1, 0, 10, 20, -30, 1};
+    Entity* entity = PlacedPivot(nullptr, {}, {}, {2, 3, 4});
+    TransformEntity(entity, turned);
+    TFormPoint(1000, 1000, 0, nullptr, entity);
+    const std::vector<float> inside = TFormed();
+    TFormPoint(inside[0], inside[1], inside[2], entity, nullptr);
+    const std::vector<float> back = TFormed();
+    EXPECT_TRUE(AreNear(back, {1000, 1000, 0}, 2e-4f)) << back[0] - 1000 << ", " << back[1] - 1000;
+  }
+}
+
 TEST_F(EntitySpaces, DistanceIsMeasuredInTheWorld) {
   Entity* child = PlacedPivot(PlacedPivot(nullptr, {1, 1, 1}, {}, {2, 2, 2}), {1, 0, 0});
   EXPECT_FLOAT_EQ(EntityDistance(child, PlacedPivot(nullptr, {5, 4, 7})), 7);
