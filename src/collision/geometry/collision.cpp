@@ -1,9 +1,8 @@
 #include "collision/geometry/collision.h"
 
 #include <cmath>
-#include <limits>
 
-#include "collision/geometry/reach.h"
+#include "collision/geometry/rounding.h"
 
 // Comparisons are written so that NaN, which a degenerate shape leaves in its normal, fails them.
 
@@ -45,13 +44,6 @@ bool edgeCollide(const Vector& p0, const Vector& p1, const Vector& n, const Vect
   return col->update(line, t, (ne * centre.x + along * centre.y + n * centre.z).Normalized());
 }
 
-/// How far outside an edge a ray still hits. Without it, one that is aimed at the edge between two faces can
-/// be rounded out of both; a sphere has the edge's cylinder for that.
-float SeamWidth(const Vector& ray_origin, const Vector& from, const Vector& to) {
-  return 2 * std::numeric_limits<float>::epsilon() *
-         (1 + AbsoluteSum(ray_origin) + AbsoluteSum(from) + AbsoluteSum(to));
-}
-
 /// The front of a flat convex polygon, with its edges and corners.
 template <int kCorners>
 bool FaceCollide(const Vector (&corners)[kCorners], const Line& line, Collision* col, float radius) {
@@ -61,13 +53,17 @@ bool FaceCollide(const Vector (&corners)[kCorners], const Line& line, Collision*
   const float t = -(n.Dot(line.origin) - n.Dot(corners[0]) - radius) / approach;
   if (!(t <= col->time)) return false;
 
+  // A ray hits a little outside an edge too, or one that is aimed at the edge between two faces could be
+  // rounded out of both; a sphere has the edge's cylinder for that.
   const Vector centre = line.At(t);
+  const RayHitRounding rounding(line, t, n, corners[0], approach);
   Plane edges[kCorners];
   bool inside = true;
   for (int i = 0; i < kCorners; ++i) {
     const Vector &from = corners[i], &to = corners[(i + 1) % kCorners];
     edges[i] = EdgePlane(from, to, n);
-    inside &= edges[i].DistanceTo(centre) >= (radius > 0 ? 0 : -SeamWidth(line.origin, from, to));
+    const float distance = edges[i].DistanceTo(centre);
+    inside &= distance >= 0 || (!(radius > 0) && distance >= -rounding.AcrossEdge(edges[i], from, to));
   }
   if (inside) return col->update(line, t, n);
   if (!(radius > 0)) return false;

@@ -5,6 +5,7 @@
 
 #include "collision/geometry/four_boxes.h"
 #include "collision/geometry/reach.h"
+#include "collision/geometry/rounding.h"
 #include "collision/geometry/transform.h"
 
 namespace veltrim {

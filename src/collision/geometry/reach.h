@@ -5,25 +5,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "collision/geometry/rounding.h"
 #include "collision/geometry/shapes.h"
 #include "collision/geometry/vector.h"
 
 namespace veltrim {
-
-/// What the rounding errors of arithmetic on `v` grow with.
-inline float AbsoluteSum(const Vector& v) { return std::abs(v.x) + std::abs(v.y) + std::abs(v.z); }
-
-/// More than the rounding errors of a sweep near `place`.
-inline float RoundingMargin(const Line& line, const Vector& place) {
-  return 4e-6f * (1 + AbsoluteSum(line.origin) + AbsoluteSum(line.dir) + AbsoluteSum(place));
-}
 
 /// Whether a sphere of `radius` on the line may touch `target` at a time from `earliest` to `latest`.
 inline bool MayTouch(const Line& line, float radius, const Sphere& target, float earliest, float latest) {
   const Vector offset = target.centre - line.origin;
   const float length_squared = line.dir.LengthSquared();
   const float nearest = length_squared > 0 ? offset.Dot(line.dir) / length_squared : 0;
-  const float reach = std::abs(radius) + target.radius * 1.0001f + RoundingMargin(line, target.centre);
+  const float reach =
+      std::abs(radius) + target.radius * kBoundingRadiusGrowth + RoundingMargin(line, target.centre);
   const Vector gap = offset - line.dir * std::min(std::max(nearest, earliest), latest);
   return gap.LengthSquared() <= reach * reach;
 }

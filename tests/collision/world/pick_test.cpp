@@ -3,6 +3,7 @@
 #include <random>
 
 #include "support/allocation_count.h"
+#include "support/numbers.h"
 #include "support/scene_fixture.h"
 
 namespace {
@@ -122,6 +123,62 @@ TEST_F(PickTest, ARayDoesNotSlipBetweenTwoTriangles) {
   }
   RotateEntity(cube, 0, 0, 0, 0);
   EXPECT_EQ(LinePick(0.9881f, 0, -10, 0.02f, 0, 20, 0), nullptr) << "just past the outline";
+}
+
+/// A pickable mesh of triangles, each of three corners in the mesh's space.
+Mesh* Triangles(const std::vector<std::array<Triple, 3>>& triangles) {
+  Mesh* mesh = CreateMesh(nullptr);
+  Surface* surface = CreateSurface(mesh, nullptr);
+  for (const auto& corners : triangles) {
+    const int first = CountVertices(surface);
+    for (const Triple& corner : corners) AddVertex(surface, corner[0], corner[1], corner[2], 0, 0, 0);
+    AddTriangle(surface, first, first + 1, first + 2);
+  }
+  EntityPickMode(mesh, kPolygons);
+  return mesh;
+}
+
+TEST_F(PickTest, RoundingLetsARayHitOnlyAsFarOutsideAsItCouldMoveTheHit) {
+  Triangles({{{{-0.5f, -0.5f, 0}, {0, 0.5f, 0}, {0.5f, -0.5f, 0}}}});
+  for (float from : {-10.f, -1e6f}) {
+    SCOPED_TRACE(from);
+    EXPECT_NE(LinePick(0.2f, 0, from, 0, 0, -2 * from, 0), nullptr);
+    EXPECT_EQ(LinePick(0.26f, 0, from, 0, 0, -2 * from, 0), nullptr) << "0.01 outside";
+    EXPECT_EQ(LinePick(0.49f, 0, from, 0, 0, -2 * from, 0), nullptr) << "0.21 outside";
+  }
+}
+
+TEST_F(PickTest, NoRayFromNearOrFarSlipsBetweenTwoTrianglesThatShareAnEdge) {
+  // Folded along the edge from (0, 0, 0) to (1, 1, 0.2), and facing -z.
+  const Triple start{0, 0, 0}, end{1, 1, 0.2f}, across{0.7f, -0.7f, 0};
+  const struct {
+    Triple mesh_at, from;
+    float spread;  ///< How far from the edge the fan reaches.
+  } cases[] = {
+      {{0, 0, 0}, {0.3f, 0.2f, -10}, 1e-5f},
+      {{0, 0, 0}, {3e5f, -2e5f, -1e6f}, 0.5f},
+      {{2e4f, -1e4f, 3e4f}, {2e4f, -1e4f, 3e4f - 10}, 0.02f},
+      {{2e4f, -1e4f, 3e4f}, {-1e6f, 1e6f, -1e6f}, 0.5f},
+  };
+  for (const auto& [mesh_at, from, spread] : cases) {
+    SCOPED_TRACE(testing::PrintToString(mesh_at) + " from " + testing::PrintToString(from));
+    Mesh* pair = Triangles({{{start, end, {1, -0.3f, 0.1f}}}, {{start, {-0.4f, 1, -0.1f}, end}}});
+    PositionEntity(pair, mesh_at[0], mesh_at[1], mesh_at[2], 0);
+    int slips = 0;
+    for (float along : {0.1f, 0.37f, 0.5f, 0.81f}) {
+      for (int step = -100; step <= 100; ++step) {
+        Triple dir;
+        for (int axis = 0; axis < 3; ++axis) {
+          const float target = mesh_at[axis] + start[axis] + (end[axis] - start[axis]) * along +
+                               across[axis] * spread * step / 100;
+          dir[axis] = (target - from[axis]) * 1.5f;
+        }
+        slips += LinePick(from[0], from[1], from[2], dir[0], dir[1], dir[2], 0) != pair;
+      }
+    }
+    EXPECT_EQ(slips, 0);
+    FreeEntity(pair);
+  }
 }
 
 TEST_F(PickTest, TheNearestWinsAndOnlyTrianglesReportASurface) {
