@@ -6,7 +6,6 @@
 #include "loop_backends.h"
 
 namespace host {
-namespace {
 
 std::optional<Options> ParseOptions(const Example& example, int argc, char** argv) {
   Options options;
@@ -52,6 +51,8 @@ void PrintHelp(const Example& example) {
       << ".png by default\n"
          "  --help            show this and stop\n";
 }
+
+namespace {
 
 bool RunAnywhere(const Example& example, const Options& options) {
 #ifdef HAVE_GLFW

@@ -10,8 +10,6 @@
 namespace host {
 namespace {
 
-constexpr int kDefaultFrames = 90;
-
 bool Fail(const std::string& reason) {
   std::cerr << reason << '\n';
   return false;
@@ -41,6 +39,8 @@ bool IsBlank(const Picture& picture) {
 
 }  // namespace
 
+bool HadNoGLError() { return glGetError() == GL_NO_ERROR || Fail("OpenGL reported an error."); }
+
 bool RunHeadless(const Example& example, const Options& options) {
   // The picture is drawn at twice its size, for smooth edges.
   const int width = 2 * kScreenWidth, height = 2 * kScreenHeight;
@@ -57,12 +57,15 @@ bool RunHeadless(const Example& example, const Options& options) {
     Advance(scene, frame);
     RenderWorld();
   }
-  const Picture picture = Halved(Picture::FromScreen(width, height));
+  const bool saved = SaveScreen(width, height, options.picture);
   ClearWorld(1, 1);
+  return HadNoGLError() && saved;
+}
 
-  if (!picture.SavePng(options.picture)) return Fail("Cannot write " + options.picture);
-  std::cout << std::filesystem::absolute(options.picture).string() << '\n';
-  if (glGetError() != GL_NO_ERROR) return Fail("OpenGL reported an error.");
+bool SaveScreen(int width, int height, const std::string& path) {
+  const Picture picture = Halved(Picture::FromScreen(width, height));
+  if (!picture.SavePng(path)) return Fail("Cannot write " + path);
+  std::cout << std::filesystem::absolute(path).string() << '\n';
   return IsBlank(picture) ? Fail("The picture shows nothing.") : true;
 }
 

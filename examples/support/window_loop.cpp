@@ -11,21 +11,6 @@ namespace {
 /// After a stall the scene slows down rather than spend ever longer on catching up.
 constexpr double kLongestFrameSeconds = 0.1;
 
-GLFWwindow* OpenWindow(const std::string& title) {
-  if (!glfwInit()) return nullptr;
-  glfwWindowHint(GLFW_SAMPLES, 4);
-  GLFWwindow* window = glfwCreateWindow(kScreenWidth, kScreenHeight, title.c_str(), nullptr, nullptr);
-  if (!window) {
-    glfwTerminate();
-    return nullptr;
-  }
-  glfwMakeContextCurrent(window);
-  glfwSwapInterval(1);
-  // A tap that begins and ends within one slow frame still counts.
-  glfwSetInputMode(window, GLFW_STICKY_KEYS, GLFW_TRUE);
-  return window;
-}
-
 /// `size` is that of the frame before.
 void Draw(GLFWwindow* window, const Scene& scene, std::pair<int, int>& size) {
   const std::pair earlier = size;
@@ -53,8 +38,24 @@ void Play(GLFWwindow* window, const Scene& scene, std::optional<int> frames_left
 
 }  // namespace
 
+GLFWwindow* OpenWindow(const std::string& title, int width, int height, bool resizable) {
+  if (!glfwInit()) return nullptr;
+  glfwWindowHint(GLFW_SAMPLES, 4);
+  glfwWindowHint(GLFW_RESIZABLE, resizable ? GLFW_TRUE : GLFW_FALSE);
+  GLFWwindow* window = glfwCreateWindow(width, height, title.c_str(), nullptr, nullptr);
+  if (!window) {
+    glfwTerminate();
+    return nullptr;
+  }
+  glfwMakeContextCurrent(window);
+  glfwSwapInterval(1);
+  // A tap that begins and ends within one slow frame still counts.
+  glfwSetInputMode(window, GLFW_STICKY_KEYS, GLFW_TRUE);
+  return window;
+}
+
 std::optional<bool> RunInWindow(const Example& example, const Options& options) {
-  GLFWwindow* window = OpenWindow("Veltrim " + example.name);
+  GLFWwindow* window = OpenWindow("Veltrim " + example.name, kScreenWidth, kScreenHeight, true);
   if (!window) return std::nullopt;
 
   int width, height;
