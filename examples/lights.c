@@ -42,8 +42,8 @@ int main(int argc, char** argv) {
   RotateEntity(sun, -60, -20, 0, 0);
   LightColor(sun, 0.6f, 0.55f, 0.5f);
 
-  Mesh* coarse = CreatePad(-4, 1);
-  Mesh* fine = CreatePad(0, 32);
+  Mesh* coarse = CreatePad(-4, 1); /* one square, 4 x 4 units */
+  Mesh* fine = CreatePad(0, 32);   /* the same, cut into 32 x 32 squares */
   printf("lit at %d vertices on the left and %d on the right\n", CountVertices(GetSurface(coarse, 1)),
          CountVertices(GetSurface(fine, 1)));
 
@@ -51,8 +51,8 @@ int main(int argc, char** argv) {
    * the colour saturates: here out to a little under 1.4 units around the lamp's foot. */
   const float height = 0.8f, range = 1.6f;
   Light* lamp = CreateLight(kPoint, NULL);
-  PositionEntity(lamp, 0, height, 0, 0);
-  LightRange(lamp, range);
+  PositionEntity(lamp, 0, height, 0, 0); /* 0.8 above the seam between them */
+  LightRange(lamp, range);               /* 1.6 */
   LightColor(lamp, 1, 0.85f, 0.6f);
   Mesh* bulb = CreateSphere(8, lamp);
   ScaleEntity(bulb, 0.08f, 0.08f, 0.08f, 0);

@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
   /* An MD2 model keeps the file's axes: it stands along +z and looks along +x. Its first frame is frame 0,
    * and the skin is yours to put on. */
   Mesh* walker = LoadAnimMesh(ExampleFile("walker.md2"), NULL);
-  printf("walker.md2: %.2f wide, %.2f high, %.2f deep; frames 0 to %d\n", MeshWidth(walker),
+  printf("walker.md2: %.2f wide, %.2f high, %.2f deep, frames 0 to %d\n", MeshWidth(walker),
          MeshHeight(walker), MeshDepth(walker), AnimLength(walker));
   EntityTexture(walker, LoadTexture(ExampleFile("walker.png"), kColor), 0, 0, 0);
   RotateEntity(walker, 90, -90, 0, 0); /* upright, looking along -z at the camera */
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
   SetAnimTime(figure, 0, 0);
   const float pitch_at_0 = EntityPitch(leg, 0);
   SetAnimTime(figure, 1, 0);
-  printf("figure.b3d: %.2f wide, %.2f high, %.2f deep; frames 0 to %d; right leg at %.1f and %.1f degrees\n",
+  printf("figure.b3d: %.2f wide, %.2f high, %.2f deep, frames 0 to %d, right leg at %.1f and %.1f degrees\n",
          MeshWidth(figure), MeshHeight(figure), MeshDepth(figure), AnimLength(figure), pitch_at_0,
          EntityPitch(leg, 0));
   TurnEntity(figure, 0, 180, 0, 0); /* to look along -z */

@@ -30,8 +30,8 @@ static Mesh* CreatePole(Terrain* terrain, int row, int column, float red, float 
 int main(int argc, char** argv) {
   if (!ExampleOpen("terrain", argc, argv)) return 1;
   Camera* camera = CreateCamera(NULL);
-  PositionEntity(camera, 0, 22, -50, 0);
-  RotateEntity(camera, -22, 0, 0, 0);
+  PositionEntity(camera, 0, 44, -58, 0);
+  RotateEntity(camera, -42, 0, 0, 0);
   CameraClsColor(camera, 0.55f, 0.65f, 0.8f);
   RotateEntity(CreateLight(kDirectional, NULL), -30, -60, 0, 0);
 
@@ -43,10 +43,12 @@ int main(int argc, char** argv) {
   EntityColor(terrain, 0.45f, 0.6f, 0.3f, 0);
   TerrainUpdateNormals(terrain);
 
-  /* The brightest pixel of the map, row 64 and column 176, gets a red pole; row 0 and column 0, the map's
-   * top left corner, a white one, and row 255, column 0, its bottom left corner, a blue one. */
+  /* Poles mark the brightest pixel of the map, row 64 and column 176, in red, and three of its corners: the
+   * top left in white, the top right (row 0, column 255) in yellow and the bottom left (row 255, column 0)
+   * in blue. */
   Mesh* peak = CreatePole(terrain, 64, 176, 0.9f, 0.15f, 0.1f);
   CreatePole(terrain, 0, 0, 1, 1, 1);
+  CreatePole(terrain, 0, 255, 1, 0.85f, 0.1f);
   CreatePole(terrain, 255, 0, 0.2f, 0.3f, 0.9f);
   printf("row 64, column 176 stands at x = %.1f, z = %.1f\n", EntityX(peak, 1), EntityZ(peak, 1));
 
