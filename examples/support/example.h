@@ -12,8 +12,9 @@ extern "C" {
  * default). Returns 0, with the reason on standard error, when the options are wrong or nothing can draw. */
 int ExampleOpen(const char* name, int argc, char** argv);
 
-/* Whether to draw another frame, each of which stands for 1/60 s. Every call after the first shows the frame
- * before. Gives 0 after the last frame, or when Escape or the window's close box was pressed. */
+/* Whether to draw another frame, each of which stands for 1/60 s. In a window, every call after the first
+ * shows the frame before. Gives 0 after the last frame, or when Escape or the window's close box was
+ * pressed. */
 int ExampleRunning(void);
 
 /* The frames that ExampleRunning has allowed, 1 during the first. */
