@@ -76,8 +76,13 @@ using host::session;
 int ExampleOpen(const char* name, int argc, char** argv) {
   const host::Example example{name, {}, {}};
   const std::optional<host::Options> options = host::ParseOptions(example, argc, argv);
+  if (options && options->help) {
+    host::PrintHelp(example);
+    std::exit(EXIT_SUCCESS);
+  }
   if (!options) {
-    host::PrintUsage(example);
+    host::PrintUsage(example, std::cerr);
+    std::cerr << name << " --help explains the options.\n";
     return 0;
   }
   session.options = *options;
