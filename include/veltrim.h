@@ -1092,10 +1092,12 @@ VELTRIM_API void SpriteViewMode(Sprite* sprite, int mode);
 
 /* 1 draws the sprite as a mesh of its own (the default).
  * 2 draws all sprites of the same first texture, blend mode and order in one call. They are full-bright and
- *   blended, show the texture's first frame, and are not sorted among themselves.
+ *   blended, show the texture's first frame, and are not sorted among themselves. The batch is sorted among
+ *   other blended things by the centre of its quads.
  * 3 batches them likewise, as points that can leave a trail. A point ignores the settings above. It is
  *   texture width x viewport height / 2 / distance pixels wide, up to the driver's limit; without a texture
- *   the width counts as 2. It is blended only by blend mode 2 or 3 or an alpha texture. */
+ *   the width counts as 2. It is blended only by blend mode 2 or 3 or an alpha texture, and is then sorted by
+ *   the centre of the points it draws. */
 VELTRIM_API void SpriteRenderMode(Sprite* sprite, int mode);
 
 /* ==== Particles ==== */
@@ -1145,8 +1147,8 @@ VELTRIM_API void ParticleVector(Sprite* sprite, float x, float y, float z);
 /* The surface on which a field, a number at every point of the world, equals a threshold; higher values are
  * inside. Each camera builds it anew at every render, from cubes about a twentieth as large as their
  * distance. It lies in world space wherever the entity is, is drawn with the entity's brush, and takes world
- * x and y as texture coordinates. It has no triangles to pick or collide with, and a copy is a plain mesh
- * that shows nothing. */
+ * x and y as texture coordinates; blended, it is sorted by the centre of its surface. It has no triangles to
+ * pick or collide with, and a copy is a plain mesh that shows nothing. */
 VELTRIM_API Fluid* CreateFluid(void);
 
 /* A fluid's field is at first the sum, over its blobs, of charge / squared distance from the blob's world

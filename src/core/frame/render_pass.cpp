@@ -18,7 +18,7 @@ void Camera::Render() {
   SceneWalk::Run(*this);
   ParticleBatch::EnlistRemaining(*this);
   SpriteBatch::EnlistAll(*this);
-  render_list.Render();
+  render_list.Render(Translation(mat));
 
   // Stencil masks and the host's own drawing go on in this camera's view.
   gl::LoadModelView(mod_mat);

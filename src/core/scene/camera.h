@@ -62,13 +62,10 @@ class Camera : public Entity, public CameraSettings, public HasUserdata<Camera> 
   /// The whole pass, as Global::camera_in_use (core/frame/render_pass.cpp). Inside a gl::DrawScope.
   void Render() override;
 
-  /// `position` is in GL world space, and is where something blended is sorted by.
-  void RenderListAdd(Drawable& drawable, int draw_order, bool blended, const Vector& position) const {
-    render_list.Add(drawable, draw_order, blended ? (position - Translation(mat)).LengthSquared() : 0);
+  void RenderListAdd(Drawable& drawable, int draw_order, bool blended) const {
+    render_list.Add(drawable, draw_order, blended);
   }
-  void RenderListAdd(Entity& entity, bool blended) const {
-    RenderListAdd(entity, entity.order, blended, Translation(entity.mat));
-  }
+  void RenderListAdd(Entity& entity, bool blended) const { RenderListAdd(entity, entity.order, blended); }
 
   Matrix mod_mat;  ///< The view matrix of the last Update.
   Matrix proj_mat;

@@ -74,6 +74,8 @@ class Entity : public Drawable, public WeakTarget, public Recycled {
   virtual std::optional<Sphere> DrawnSphere() { return std::nullopt; }
   /// Puts what the entity shows into the camera's render list.
   virtual void Enlist(Camera&) {}
+  /// What it draws is about its own place.
+  Vector SortPosition() const override { return Translation(mat); }
   /// The triangles that a sweep has to test when it meets the entity at that placement, in model command
   /// space; null for a kind without any.
   virtual const MeshCollider* CollisionTree(const CollisionInfo&, const Transform&) { return nullptr; }

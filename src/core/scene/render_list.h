@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "collision/geometry/vector.h"
 #include "core/scene/drawable.h"
 
 namespace veltrim {
@@ -15,9 +16,9 @@ namespace veltrim {
 class RenderList {
  public:
   void Clear();
-  /// `alpha_order` is the squared distance from the camera for something blended, and otherwise 0.
-  void Add(Drawable& drawable, int order, float alpha_order);
-  void Render();
+  void Add(Drawable& drawable, int order, bool blended);
+  /// Blended things are sorted by how far their SortPosition is from `eye`, in GL world space.
+  void Render(const Vector& eye);
 
  private:
   struct Entry {
@@ -26,6 +27,7 @@ class RenderList {
   };
 
   void RenderSorted(std::vector<Entry>& entries);
+  void KeyByDistanceFrom(const Vector& eye);
 
   std::vector<Entry> backdrops_, blended_, overlays_, scratch_;
   std::vector<Drawable*> opaque_;

@@ -94,7 +94,7 @@ void OcTree::EnlistBlock(const OcTreeChild& node, Mesh& block, Camera& camera) {
   instance.world = mat * BlockPlacement(node);
   // See-through blocks are always sorted among the rest of the scene.
   instance.order = blended ? 0 : block.order;
-  camera.RenderListAdd(instance, instance.order, blended, Translation(instance.world));
+  camera.RenderListAdd(instance, instance.order, blended);
 }
 
 void OcTree::BlockInstance::Render() {

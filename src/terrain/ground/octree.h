@@ -34,6 +34,7 @@ class OcTree : public Terrain, public HasUserdata<OcTree> {
  private:
   /// A block in one box, for one camera.
   struct BlockInstance : Drawable {
+    Vector SortPosition() const override { return Translation(world); }
     void Render() override;
 
     WeakRef<Mesh> mesh;

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <algorithm>
-#include <limits>
-
 #include "core/scene/camera.h"
 
 // What sprite batches and particle batches have in common.
@@ -30,12 +27,5 @@ struct BatchKey {
   int blend = 0;
   int order = 0;
 };
-
-/// A batch has no one place, so a blended one is sorted as if it stood at the world's origin. Its distance is
-/// never 0, or for a camera at the origin it would pass for opaque, and what is behind it would cover it.
-inline void EnlistBatch(Drawable& batch, int order, bool blended, const Camera& camera) {
-  const float distance = std::max(Translation(camera.mat).LengthSquared(), std::numeric_limits<float>::min());
-  Camera::render_list.Add(batch, order, blended ? distance : 0);
-}
 
 }  // namespace veltrim

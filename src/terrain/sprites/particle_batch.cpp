@@ -66,8 +66,17 @@ void ParticleBatch::Add(const Sprite& sprite) {
 }
 
 void ParticleBatch::Enlist(Camera& camera) {
-  EnlistBatch(*this, order, Alpha(), camera);
+  camera.RenderListAdd(*this, Alpha());
   enlisted_ = true;
+}
+
+Vector ParticleBatch::SortPosition() const {
+  Box drawn;
+  const Geometry& trail_points = surfaces.front()->geometry();
+  for (int vertex = 0; vertex < trail_points.vertex_count; ++vertex)
+    drawn.Grow(trail_points.Position(vertex));
+  for (const Point& point : arrivals_) drawn.Grow(point.position);
+  return DrawnCentre(drawn);
 }
 
 void ParticleBatch::Render() {

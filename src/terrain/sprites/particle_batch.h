@@ -29,6 +29,7 @@ class ParticleBatch : public Mesh {
   /// Adds a point for this pass.
   void Add(const Sprite& sprite);
   void Enlist(Camera& camera) override;
+  Vector SortPosition() const override;
   /// Draws the points, and then ages them.
   void Render() override;
 

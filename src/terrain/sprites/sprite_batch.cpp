@@ -39,7 +39,7 @@ SpriteBatch& SpriteBatch::Begin(const BatchKey& key) {
 
 void SpriteBatch::EnlistAll(const Camera& camera) {
   for (std::size_t index = 0; index < batches_in_use; ++index)
-    EnlistBatch(sprite_batch_list[index], sprite_batch_list[index].key_.order, true, camera);
+    camera.RenderListAdd(sprite_batch_list[index], sprite_batch_list[index].key_.order, true);
 }
 
 void SpriteBatch::ReleaseAll() {
@@ -67,6 +67,13 @@ void SpriteBatch::AddTransformedSpriteToSurface(const Sprite& sprite) {
   if (!(sprite.brush.fx & Fx::vertex_colors)) return;
   for (int corner = 0; corner < Sprite::kCorners; ++corner)
     vertices[corner].color = CornerColor(quad, corner, sprite.brush);
+}
+
+Vector SpriteBatch::SortPosition() const {
+  Box drawn;
+  for (std::size_t vertex = 0; vertex < static_cast<std::size_t>(sprite_count_) * Sprite::kCorners; ++vertex)
+    drawn.Grow(vertices_[vertex].position);
+  return DrawnCentre(drawn);
 }
 
 void SpriteBatch::Render() {

@@ -23,6 +23,7 @@ class SpriteBatch : public Drawable {
 
   /// Appends the quad as the sprite's sprite_matrix places it.
   void AddTransformedSpriteToSurface(const Sprite& sprite);
+  Vector SortPosition() const override;
   void Render() override;
 
  private:

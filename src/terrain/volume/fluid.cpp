@@ -67,12 +67,20 @@ void Fluid::Polygonise(const Camera& camera) {
   }
 }
 
-void Fluid::Render() {
-  Polygonise(*Global::camera_in_use);
-  Surface& surface = *surfaces.front();
-  Store(vertices_, surface.EditWithinBounds(Dirty::all));
-  if (vertices_.empty()) return;
+void Fluid::Enlist(Camera& camera) {
+  Polygonise(camera);
+  Store(vertices_, surfaces.front()->EditWithinBounds(Dirty::all));
+  if (!vertices_.empty()) camera.RenderListAdd(*this, Alpha());
+}
 
+Vector Fluid::SortPosition() const {
+  Box drawn;
+  for (const IsoVertex& vertex : vertices_) drawn.Grow(vertex.position);
+  return DrawnCentre(drawn);
+}
+
+void Fluid::Render() {
+  const Surface& surface = *surfaces.front();
   Appearance appearance = Appearance::Of(brush, order);
   appearance.fx &= ~Fx::vertex_colors;
   // The surface's brush counts only for the layers that it offers a shader.

@@ -21,6 +21,9 @@ class Fluid : public Mesh, public HasUserdata<Fluid> {
   /// The samples stay the host's, and are read at every draw.
   void FluidArray(const float* data, int width, int height, int depth);
 
+  /// Builds the surface for the camera, and is listed only when it has some.
+  void Enlist(Camera& camera) override;
+  Vector SortPosition() const override;
   void Render() override;
 
   float threshold = 0.5f;

@@ -119,6 +119,69 @@ TEST_F(DrawOrderTest, SurfacesAfterABlendedOneWriteNoDepthEither) {
   EXPECT_TRUE(IsColor(RenderCentre(), kYellow));
 }
 
+/// Red and see-through, drawn 5 ahead of the camera at the origin, though the entity may stand elsewhere.
+struct AwayFromItsPlace {
+  const char* name;
+  Entity* (*make)();
+  Pixel before_blue_wall, behind_green_glass;
+};
+
+Entity* RedFluidAtTheEye() {
+  Fluid* fluid = CreateFluid();
+  Glowing(fluid, kRed);
+  EntityAlpha(fluid, 0.5f, 0);
+  PositionEntity(CreateBlob(fluid, 2, nullptr), 0, 0, 5, 0);
+  return fluid;
+}
+
+template <int kRenderMode, int kBlend>
+Entity* RedSpriteInABatch() {
+  Sprite* sprite = CreateSprite(nullptr);
+  PositionEntity(sprite, 0, 0, 5, 0);
+  SpriteRenderMode(sprite, kRenderMode);
+  EntityColor(sprite, 1, 0, 0, 0);
+  if (kBlend) EntityBlend(sprite, kBlend, 0);
+  EntityAlpha(sprite, kBlend ? 1 : 0.5f, 0);
+  return sprite;
+}
+
+const AwayFromItsPlace kAwayFromTheirPlaces[] = {
+    {"fluid", RedFluidAtTheEye, {128, 0, 128}, {64, 128, 0}},
+    {"sprite batch", RedSpriteInABatch<kBatched, 0>, {128, 0, 128}, {64, 128, 0}},
+    {"particle batch", RedSpriteInABatch<kPoints, 3>, {255, 0, 255}, {128, 128, 0}},
+};
+
+TEST_F(DrawOrderTest, WhatIsDrawnAwayFromItsPlaceIsSortedByWhereItIsDrawn) {
+  for (const AwayFromItsPlace& thing : kAwayFromTheirPlaces) {
+    for (const bool thing_first : {true, false}) {
+      SCOPED_TRACE(std::string(thing.name) + (thing_first ? ", made first" : ", made last"));
+      Entity* made_first = thing_first ? thing.make() : Card(kBlue, 10);
+      Entity* made_last = thing_first ? Card(kBlue, 10) : thing.make();
+      EXPECT_TRUE(IsColor(RenderCentre(), thing.before_blue_wall));
+      FreeEntity(thing_first ? made_last : made_first);
+
+      Mesh* glass = Card(kGreen, 3);
+      EntityAlpha(glass, 0.5f, 0);
+      EXPECT_TRUE(IsColor(RenderCentre(), thing.behind_green_glass));
+      FreeEntity(glass);
+      FreeEntity(thing_first ? made_first : made_last);
+    }
+  }
+}
+
+TEST_F(DrawOrderTest, ABlendedMeshWhereTheCameraIsStaysBlended) {
+  for (const bool wall_first : {true, false}) {
+    Mesh* wall = wall_first ? Card(kBlue, 10) : nullptr;
+    Mesh* quad = Glowing(CreateQuad(nullptr), kRed);
+    EntityAlpha(quad, 0.5f, 0);
+    PositionMesh(quad, 0, 0, 5);
+    if (!wall_first) wall = Card(kBlue, 10);
+    EXPECT_TRUE(IsColor(RenderCentre(), {128, 0, 128})) << wall_first;
+    FreeEntity(wall);
+    FreeEntity(quad);
+  }
+}
+
 TEST_F(DrawOrderTest, ACameraClearsTheDepthAlsoAfterOneThatEndedBlended) {
   Card(kRed, 2);
   RankedCard(kGreen, {0, true, 50});

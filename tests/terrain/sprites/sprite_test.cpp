@@ -192,6 +192,17 @@ TEST_F(SpriteTest, TextureBlendAndOrderEachMakeABatchOfTheirOwn) {
   EXPECT_TRUE(HasQuarters(Render(), {kRed, kGreen, Pixel{255, 0, 255}, kBlue}));
 }
 
+TEST_F(SpriteTest, ABatchBehindGlassLooksLikeTheSpritesOwnMesh) {
+  Sprite* sprite = SpriteAt({1, 0.5f, 5});
+  EntityColor(sprite, 1, 0, 0, 0);
+  EntityAlpha(Card(kGreen, 3), 0.5f, 0);
+  const Picture own_mesh = Render();
+  SpriteRenderMode(sprite, kBatched);
+  const Picture batched = Render();
+  EXPECT_TRUE(IsColor(batched.At(kWidth / 2 + 10, kHeight / 2 - 5), {128, 128, 0}));
+  EXPECT_TRUE(IsSamePicture(batched, own_mesh));
+}
+
 TEST_F(SpriteTest, ABatchOutgrows16BitIndicesAndAllocatesNothingOnceGrown) {
   // One sprite for each pixel, and a further row over the first.
   for (int i = 0; i < kWidth * (kHeight + 1); ++i) {
