@@ -75,6 +75,12 @@ inline void MaterialFromVertices() {
   detail::state.material.Forget();
 }
 
+/// One ambient and diffuse material for all vertices, which is also the current colour.
+inline void MaterialFromColor(const Color& color) {
+  MaterialFromVertices();
+  CurrentColor(color);
+}
+
 /// One ambient and diffuse material for all vertices.
 inline void Material(const Color& color) {
   detail::Switch(detail::state.color_material, GL_COLOR_MATERIAL, false);

@@ -15,7 +15,7 @@ void ApplyBlendMode(int mode) {
 
 }  // namespace
 
-void ApplyAppearance(const Appearance& appearance, const Color& ambient, bool fog) {
+void ApplyAppearance(const Appearance& appearance, const Color& ambient, bool fog, bool fixed_pipeline) {
   gl::Blend(appearance.blended);
   ApplyBlendMode(appearance.blend);
   gl::DepthTest(appearance.depth_tested);
@@ -31,6 +31,9 @@ void ApplyAppearance(const Appearance& appearance, const Color& ambient, bool fo
   gl::Specular(appearance.shininess);
   if (appearance.Has(Fx::vertex_colors)) {
     gl::MaterialFromVertices();
+  } else if (fixed_pipeline) {
+    // Without a program nothing else reads the current colour, which GL takes on far more cheaply.
+    gl::MaterialFromColor(appearance.color);
   } else {
     gl::Material(appearance.color);
     gl::CurrentColor(full_bright ? appearance.color : Color{});

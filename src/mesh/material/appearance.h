@@ -35,7 +35,8 @@ struct Appearance {
   bool depth_tested = true;
 };
 
-/// Sets blending, depth, fog, culling, shading and material. `ambient` and `fog` are the scene's.
-void ApplyAppearance(const Appearance& appearance, const Color& ambient, bool fog);
+/// Sets blending, depth, fog, culling, shading and material. `ambient` and `fog` are the scene's. Where no
+/// program will draw, the material may come from the current colour.
+void ApplyAppearance(const Appearance& appearance, const Color& ambient, bool fog, bool fixed_pipeline);
 
 }  // namespace veltrim

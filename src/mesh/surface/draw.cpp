@@ -20,7 +20,8 @@ void ApplyBrushLayers(const DrawCall& call, const Matrix& view) {
 }  // namespace
 
 void Draw(const DrawCall& call) {
-  ApplyAppearance(call.appearance, Global::AmbientColor(), Global::fog_enabled);
+  ApplyAppearance(call.appearance, Global::AmbientColor(), Global::fog_enabled,
+                  !call.shader && gl::DefaultProgramID == 0);
   if (call.shader) {
     call.shader->TurnOn(call);
   } else {

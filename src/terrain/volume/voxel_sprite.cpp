@@ -111,7 +111,7 @@ void VoxelSprite::Render() {
 
   Appearance appearance = Appearance::Of(brush, order);
   appearance.fx = Fx::two_sided;
-  ApplyAppearance(appearance, Global::AmbientColor(), Global::fog_enabled);
+  ApplyAppearance(appearance, Global::AmbientColor(), Global::fog_enabled, gl::DefaultProgramID == 0);
   gl::UseProgram(gl::DefaultProgramID);
   ApplyMaterials(batch, camera.mod_mat);
   gl::LoadModelView(model_view);
