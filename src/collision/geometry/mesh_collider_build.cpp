@@ -38,20 +38,33 @@ class MeshCollider::Builder {
     if (count == 0) return;
 
     static std::vector<CentreKeys> keys;
+    static std::vector<CornerBox> boxes;
     keys.clear();
     keys.reserve(count);
+    boxes.clear();
+    boxes.reserve(count);
     for (std::uint32_t number = 0; number < count; ++number) {
       const TriangleCorners corners = Corners(number);
       keys.push_back(CentreKeys::Of((corners[0] + corners[1] + corners[2]) / 3, number));
+      const auto widen = [](const Vector& v) { return Float4{v.x, v.y, v.z, 0}; };
+      const Float4 a = widen(corners[0]), b = widen(corners[1]), c = widen(corners[2]);
+      boxes.push_back({Min(Min(a, b), c), Max(Max(a, b), c)});
     }
+    boxes_ = boxes.data();
     const Range all = MakeRange(keys.data(), keys.data() + count, {});
     tree_.bounds_ = all.box;
     tree_.nodes_.emplace_back();
     createNode(0, all);
     ClearScratch(keys);
+    ClearScratch(boxes);
   }
 
  private:
+  /// Of one triangle's corners, by its number.
+  struct CornerBox {
+    Float4 low, high;
+  };
+
   struct Range {
     CentreKeys *begin, *end;
     CentreOrder order;
@@ -97,13 +110,11 @@ class MeshCollider::Builder {
   }
 
   Box nodeBox(const CentreKeys* begin, const CentreKeys* end) const {
-    const auto widen = [](const Vector& v) { return Float4{v.x, v.y, v.z, 0}; };
     Float4 low = Splat(Box::kInfinity), high = -low;
     for (const CentreKeys* triangle = begin; triangle != end; ++triangle) {
-      const TriangleCorners corners = Corners(triangle->number());
-      const Float4 a = widen(corners[0]), b = widen(corners[1]), c = widen(corners[2]);
-      low = Min(Min(Min(a, b), c), low);
-      high = Max(Max(Max(a, b), c), high);
+      const CornerBox& box = boxes_[triangle->number()];
+      low = Min(box.low, low);
+      high = Max(box.high, high);
     }
     return {{low[0], low[1], low[2]}, {high[0], high[1], high[2]}};
   }
@@ -172,6 +183,7 @@ class MeshCollider::Builder {
 
   MeshCollider& tree_;
   const MeshInfo& info_;
+  const CornerBox* boxes_ = nullptr;
 };
 
 void MeshCollider::Rebuild(const MeshInfo& info) { Builder(*this, info).Build(); }
