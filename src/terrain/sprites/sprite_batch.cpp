@@ -1,5 +1,7 @@
 #include "terrain/sprites/sprite_batch.h"
 
+#include <cstring>
+
 #include "mesh/surface/draw.h"
 
 namespace veltrim {
@@ -34,6 +36,8 @@ SpriteBatch& SpriteBatch::Begin(const BatchKey& key) {
   SpriteBatch& batch = sprite_batch_list[batches_in_use++];
   batch.key_ = key;
   batch.sprite_count_ = 0;
+  batch.low_ = Splat(Box::kInfinity);
+  batch.high_ = -batch.low_;
   return batch;
 }
 
@@ -54,26 +58,32 @@ void SpriteBatch::AddTransformedSpriteToSurface(const Sprite& sprite) {
   QuadStream::Vertex* const vertices = &vertices_[first];
   ++sprite_count_;
 
-  const Matrix& place = sprite.sprite_matrix;
-  const Vector across = Column(place, 0), up = Column(place, 1), centre = Translation(place);
-  const Vector corners[] = {centre - (across + up), centre - (across - up), centre + (across + up),
+  // Four lanes give the same corners as Vector arithmetic, and their box at little cost.
+  const auto column = [&](int index) {
+    Float4 lanes;
+    std::memcpy(&lanes, sprite.sprite_matrix.grid[index], sizeof lanes);
+    return lanes;
+  };
+  const Float4 across = column(0), up = column(1), centre = column(3);
+  const Float4 corners[] = {centre - (across + up), centre - (across - up), centre + (across + up),
                             centre + (across - up)};
-  const Geometry& quad = sprite.Quad();
-  const float* const uvs = quad.uvs0.data();
+  low_ = Min(low_, Min(Min(corners[0], corners[1]), Min(corners[2], corners[3])));
+  high_ = Max(high_, Max(Max(corners[0], corners[1]), Max(corners[2], corners[3])));
+
+  const float* const uvs = sprite.Quad().uvs0.data();
   const Color color = sprite.brush.color();
-  for (int corner = 0; corner < Sprite::kCorners; ++corner)
-    vertices[corner] = {corners[corner], uvs[2 * corner], uvs[2 * corner + 1], color};
+  for (int corner = 0; corner < Sprite::kCorners; ++corner) {
+    const Float4& at = corners[corner];
+    vertices[corner] = {{at[0], at[1], at[2]}, uvs[2 * corner], uvs[2 * corner + 1], color};
+  }
 
   if (!(sprite.brush.fx & Fx::vertex_colors)) return;
   for (int corner = 0; corner < Sprite::kCorners; ++corner)
-    vertices[corner].color = CornerColor(quad, corner, sprite.brush);
+    vertices[corner].color = CornerColor(sprite.Quad(), corner, sprite.brush);
 }
 
 Vector SpriteBatch::SortPosition() const {
-  Box drawn;
-  for (std::size_t vertex = 0; vertex < static_cast<std::size_t>(sprite_count_) * Sprite::kCorners; ++vertex)
-    drawn.Grow(vertices_[vertex].position);
-  return DrawnCentre(drawn);
+  return DrawnCentre({{low_[0], low_[1], low_[2]}, {high_[0], high_[1], high_[2]}});
 }
 
 void SpriteBatch::Render() {

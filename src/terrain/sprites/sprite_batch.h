@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "collision/geometry/float4.h"
 #include "terrain/sprites/batching.h"
 #include "terrain/sprites/quad_stream.h"
 #include "terrain/sprites/sprite.h"
@@ -31,6 +32,7 @@ class SpriteBatch : public Drawable {
 
   BatchKey key_;
   int sprite_count_ = 0;
+  Float4 low_, high_;                         // The box around the quads, in x, y and z.
   std::vector<QuadStream::Vertex> vertices_;  // Never shrinks, so that adding a quad only writes it.
 };
 
