@@ -24,6 +24,9 @@ class DrawStateTest : public StageTest {
     EntityFX(Add(), kTwoSided | kVertexColors | kAlwaysBlended, 0);
     EntityShininess(Add(), 1, 0);
     EntityColor(Add(), 1, 0.2f, 0, 0);
+    Mesh* shaded = Add();
+    EntityColor(shaded, 0.2f, 1, 0.4f, 0);
+    ShadeEntity(shaded, MaterialAndColorShader());
     EntityOrder(Add(), -1, 0);
     for (int blend : {1, 2, 3, 7}) {
       Mesh* blended = Add();
@@ -37,6 +40,12 @@ class DrawStateTest : public StageTest {
     TextureCoords(AddTextured(0, 0), 1);
     AddTextured(kSphereMap, 2);
     AddTextured(0, 2);
+  }
+
+  /// Shows the material and the current colour, as a program finds them.
+  static Shader* MaterialAndColorShader() {
+    return CreateShader("", "void main() { gl_Position = ftransform(); gl_FrontColor = gl_Color; }",
+                        "void main() { gl_FragColor = 0.5 * (gl_FrontMaterial.diffuse + gl_Color); }");
   }
 
   Mesh* Add() {
