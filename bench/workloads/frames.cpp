@@ -163,10 +163,12 @@ class CrowdFrame : public Frame {
 
   void Check() override {
     Frame::Check();
-    const auto is_bent = [](Entity* copy) {
-      return Animating(copy) && EntityRoll(FindChild(copy, "bone6"), false) != 0;
-    };
-    Expect("copies in motion", std::count_if(copies_.begin(), copies_.end(), is_bent), copies_.size());
+    // How many frames were timed decides where each copy is in its sequence, and in some stretches the
+    // character holds still: so every copy must be playing, and the bones must be seen to bend in some.
+    const auto is_playing = [](Entity* copy) { return Animating(copy) && AnimTime(copy) != 0; };
+    const auto is_bent = [](Entity* copy) { return EntityRoll(FindChild(copy, "bone6"), false) != 0; };
+    Expect("copies in motion", std::count_if(copies_.begin(), copies_.end(), is_playing), copies_.size());
+    Expect("some copies bent", std::any_of(copies_.begin(), copies_.end(), is_bent), true);
   }
 };
 
