@@ -91,9 +91,8 @@ extern "C" {
 /* Sets up the current GL context; call it before anything is created or drawn. Until it has run with a
  * context current, the commands that draw do nothing: RenderWorld, UseStencil, and CameraToTex and
  * DepthBufferToTex with a camera. The size, in pixels, is the viewport of cameras made afterwards (640 x 480
- * until then). Each call also adds the default texture
- * filter, which gives every texture the flags 1 and 8. It may be called again, after a resize for
- * instance. */
+ * until then). Each call also adds the default texture filter, which gives every texture the flags 1 and 8.
+ * It may be called again, after a resize for instance. */
 VELTRIM_API void Graphics3D(int width, int height);
 
 /* Switches multisampling, which shows only in a context that has sample buffers. */
