@@ -12,11 +12,11 @@ namespace {
 /// Each bone of `mesh` for which FindChild would give a bone of `loaded`, with that bone's keys.
 std::vector<std::pair<Bone*, const AnimationKeys*>> MatchBones(Mesh& mesh, Mesh& loaded) {
   std::map<std::string_view, Entity*> by_name;
-  for (Entity* child : loaded.child_list)
-    child->ForEach(true, [&](Entity& entity) { by_name.emplace(entity.name, &entity); });
+  for (Entity* child : loaded.child_list())
+    child->ForEach(true, [&](Entity& entity) { by_name.emplace(entity.name(), &entity); });
   std::vector<std::pair<Bone*, const AnimationKeys*>> matches;
   mesh.ForEachBone([&](Bone& bone) {
-    if (const Bone* namesake = Bone::From(by_name[bone.name])) matches.emplace_back(&bone, &*namesake->keys);
+    if (const Bone* namesake = Bone::From(by_name[bone.name()])) matches.emplace_back(&bone, &*namesake->keys);
   });
   return matches;
 }
@@ -54,13 +54,13 @@ int Entity::LoadAnimSeq(const std::string& file) {
   // Any number of bones may share a name, and each gets the keys.
   Allowance key_bytes(kMostKeyBytes);
   for (const auto& [bone, more_keys] : matches) key_bytes.Spend(more_keys->CountBytes());
-  const int sequence = key_bytes.Exceeded() ? 0 : AppendSequence(loaded->anim_seqs_last[0]);
+  const int sequence = key_bytes.Exceeded() ? 0 : AppendSequence(loaded->playback().seqs_last[0]);
   if (sequence == 0) return 0;
 
   for (const auto& [bone, more_keys] : matches) {
     AnimationKeys& keys = bone->keys.Edit();
-    keys.Splice(anim_seqs_first[sequence], *more_keys);
-    keys.Resize(anim_seqs_last[0]);
+    keys.Splice(playback().seqs_first[sequence], *more_keys);
+    keys.Resize(playback().seqs_last[0]);
   }
   return sequence;
 }

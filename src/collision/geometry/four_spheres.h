@@ -12,6 +12,7 @@ struct FourSpheres {
     x[lane] = sphere.centre.x, y[lane] = sphere.centre.y, z[lane] = sphere.centre.z;
     radius[lane] = sphere.radius;
   }
+  Sphere Get(int lane) const { return {{x[lane], y[lane], z[lane]}, radius[lane]}; }
 
   /// Frustum::Sees for each, to the last bit.
   Lanes SeenBy(const Frustum& frustum) const {

@@ -25,22 +25,23 @@ void Resolve(CollisionInfo& info, int response, const TestDestinations& test_des
 
 void Place(Entity& mover, const Vector& position) {
   if (!position.IsFinite()) return;
-  position.Store(mover.new_x, mover.new_y, mover.new_z);
+  CollisionState& state = mover.EditCollision();
+  position.Store(state.new_x, state.new_y, state.new_z);
   mover.PositionEntity(position, true);
 }
 
 void SweepThroughStanding(Entity& mover, const CollisionPair& rule) {
-  CollisionInfo info(mover.WorldPosition(), mover.OldPosition(),
-                     {mover.radius_x, mover.radius_y, mover.radius_x});
+  const CollisionState& state = mover.collision();
+  CollisionInfo info(mover.WorldPosition(), mover.OldPosition(), {state.radius_x, state.radius_y, state.radius_x});
   const auto test_all = [&](NearestHit& hit) {
     for (Entity* destination : rule.Destinations()) {
       if (destination == &mover || destination->Hidden()) continue;
-      hit.Test(info, *destination, destination->dynamic ? destination->old_mat : destination->mat,
-               rule.method);
+      const CollisionState& standing = destination->collision();
+      hit.Test(info, *destination, standing.dynamic ? standing.old_mat : destination->mat, rule.method);
     }
   };
   Resolve(info, rule.response, test_all,
-          [&](const CollisionImpact& impact) { mover.impacts.push_back(impact); });
+          [&](const CollisionImpact& impact) { mover.EditCollision().impacts.push_back(impact); });
   if (info.hits > 0) Place(mover, info.FinalPosition());
 }
 
@@ -52,7 +53,7 @@ class MovingMesh {
         world_(mesh.mat),
         to_world_(Transform::FromWorldMatrix(mesh.mat)),
         to_model_(to_world_.basis.Inverse()),
-        to_old_model_(Transform::FromWorldMatrix(mesh.old_mat).basis.Inverse()),
+        to_old_model_(Transform::FromWorldMatrix(mesh.collision().old_mat).basis.Inverse()),
         model_units_{1 / to_world_.basis.i.Length(), 1 / to_world_.basis.j.Length(),
                      1 / to_world_.basis.k.Length()} {}
 
@@ -63,7 +64,8 @@ class MovingMesh {
 
     CollisionInfo info(to_model_ * (mover.WorldPosition() - to_world_.pos),
                        to_old_model_ * (mover.OldPosition() - mesh_->OldPosition()),
-                       model_units_.Times({mover.radius_x, mover.radius_y, mover.radius_x}));
+                       model_units_.Times({mover.collision().radius_x, mover.collision().radius_y,
+                                           mover.collision().radius_x}));
     CollisionImpact last;
     const auto test_mesh = [&](NearestHit& hit) {
       hit.Test(info, *mesh_, Matrix{}, CollisionMethod::kPolygons);
@@ -73,7 +75,7 @@ class MovingMesh {
 
     (to_world_ * last.Point()).Store(last.x, last.y, last.z);
     (to_world_.basis * last.Normal()).Store(last.nx, last.ny, last.nz);
-    mover.impacts.push_back(last);
+    mover.EditCollision().impacts.push_back(last);
     Place(mover, to_world_ * info.FinalPosition());
   }
 
@@ -96,9 +98,10 @@ void UpdateCollisions() {
 void clearCollisions() {
   for (const CollisionPair& rule : CollisionPair::cp_list) {
     for (Entity* mover : rule.Sources()) {
-      mover->impacts.clear();
+      std::vector<CollisionImpact>& impacts = mover->EditCollision().impacts;
+      impacts.clear();
       // Or the list would grow in whichever frame first meets a tighter corner.
-      mover->impacts.reserve(CollisionInfo::kMaxHits);
+      impacts.reserve(CollisionInfo::kMaxHits);
     }
   }
 }
@@ -116,7 +119,7 @@ void UpdateDynamicCollisions() {
   for (const CollisionPair& rule : CollisionPair::cp_list) {
     moving.clear();
     for (Entity* destination : rule.Destinations()) {
-      if (Mesh* mesh = destination->dynamic ? dynamic_cast<Mesh*>(destination) : nullptr)
+      if (Mesh* mesh = destination->collision().dynamic ? dynamic_cast<Mesh*>(destination) : nullptr)
         moving.emplace_back(*mesh);
     }
     if (moving.empty()) continue;
@@ -131,9 +134,10 @@ bool PositionEntities(bool copy_old, bool) {
   bool any = false;
   for (const CollisionPair& rule : CollisionPair::cp_list) {
     for (Entity* mover : rule.Sources()) {
-      if (mover->impacts.empty()) continue;
-      if (copy_old) mover->WorldPosition().Store(mover->old_x, mover->old_y, mover->old_z);
-      mover->PositionEntity({mover->new_x, mover->new_y, mover->new_z});
+      CollisionState& state = mover->EditCollision();
+      if (state.impacts.empty()) continue;
+      if (copy_old) mover->WorldPosition().Store(state.old_x, state.old_y, state.old_z);
+      mover->PositionEntity({state.new_x, state.new_y, state.new_z});
       any = true;
     }
   }

@@ -7,19 +7,21 @@ namespace veltrim {
 namespace {
 
 void SetCollisionType(Entity& entity, int type) {
+  if (type == entity.GetEntityType()) return;
+  CollisionState& state = entity.EditCollision();
   if (type == 0) {
-    entity.type_link.Unlink();
-  } else if (type != entity.collision_type) {
-    CollisionPair::ent_lists[type].PushBack(&entity, entity.type_link);
+    state.type_link.Unlink();
+  } else {
+    CollisionPair::ent_lists[type].PushBack(&entity, state.type_link);
   }
-  entity.collision_type = type;
+  state.type = type;
 }
 
 }  // namespace
 
 void Entity::EntityType(int type, bool recursive) {
   if (type <= -CollisionPair::kTypes || type >= CollisionPair::kTypes) return;
-  if (type < 0) dynamic = true;
+  if (type < 0) EditCollision().dynamic = true;
   ForEach(recursive, [&](Entity& entity) {
     SetCollisionType(entity, std::abs(type));
     entity.RecordSweepStart();
@@ -27,31 +29,35 @@ void Entity::EntityType(int type, bool recursive) {
 }
 
 void Entity::EntityRadius(float horizontal, float vertical) {
-  radius_x = horizontal;
-  radius_y = vertical != 0 ? vertical : horizontal;
+  CollisionState& state = EditCollision();
+  state.radius_x = horizontal;
+  state.radius_y = vertical != 0 ? vertical : horizontal;
 }
 
 void Entity::EntityBox(const Vector& corner, const Vector& size) {
-  corner.Store(box_x, box_y, box_z);
-  size.Store(box_w, box_h, box_d);
+  CollisionState& state = EditCollision();
+  corner.Store(state.box_x, state.box_y, state.box_z);
+  size.Store(state.box_w, state.box_h, state.box_d);
 }
 
 void Entity::EntityPickMode(int mode) {
+  if (mode == collision().pick_mode) return;
+  CollisionState& state = EditCollision();
   if (mode == 0) {
-    pick_link.Unlink();
-  } else if (!pick_link.IsLinked()) {
-    Pick::ent_list.PushBack(this, pick_link);
+    state.pick_link.Unlink();
+  } else if (!state.pick_link.IsLinked()) {
+    Pick::ent_list.PushBack(this, state.pick_link);
   }
-  pick_mode = mode;
+  state.pick_mode = mode;
 }
 
 void Entity::ResetEntity() {
-  impacts.clear();
+  if (extras_ && extras_->collision) extras_->collision->impacts.clear();
   RecordSweepStart();
 }
 
 CollisionImpact Entity::Impact(int number) const {
-  return number >= 1 && number <= CountCollisions() ? impacts[number - 1] : CollisionImpact{};
+  return number >= 1 && number <= CountCollisions() ? collision().impacts[number - 1] : CollisionImpact{};
 }
 
 Surface* Entity::CollisionSurface(int number) const {
@@ -59,12 +65,12 @@ Surface* Entity::CollisionSurface(int number) const {
 }
 
 Entity* Entity::EntityCollided(int type) const {
-  for (const CollisionImpact& impact : impacts) {
-    if (impact.ent && impact.ent->collision_type == type) return impact.ent.get();
+  for (const CollisionImpact& impact : collision().impacts) {
+    if (impact.ent && impact.ent->GetEntityType() == type) return impact.ent.get();
   }
   if (!CollisionPair::IsType(type)) return nullptr;
   for (Entity* other : CollisionPair::ent_lists[type]) {
-    for (const CollisionImpact& impact : other->impacts) {
+    for (const CollisionImpact& impact : other->collision().impacts) {
       if (impact.ent.get() == this) return other;
     }
   }
@@ -73,10 +79,13 @@ Entity* Entity::EntityCollided(int type) const {
 
 void Entity::CopyCollisionSettingsFrom(const Entity& source) {
   cull_radius = source.cull_radius;
-  radius_x = source.radius_x, radius_y = source.radius_y;
-  EntityBox({source.box_x, source.box_y, source.box_z}, {source.box_w, source.box_h, source.box_d});
-  SetCollisionType(*this, source.collision_type);
-  EntityPickMode(source.pick_mode);
+  if (!source.extras().collision) return;
+  const CollisionState& from = *source.extras().collision;
+  CollisionState& state = EditCollision();
+  state.radius_x = from.radius_x, state.radius_y = from.radius_y;
+  EntityBox({from.box_x, from.box_y, from.box_z}, {from.box_w, from.box_h, from.box_d});
+  SetCollisionType(*this, from.type);
+  EntityPickMode(from.pick_mode);
 }
 
 }  // namespace veltrim

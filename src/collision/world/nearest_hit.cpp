@@ -11,9 +11,10 @@ void NearestHit::Test(CollisionInfo& info, Entity& destination, const Matrix& wo
     tree = destination.CollisionTree(info, placement);
   } else {
     destination.NoteSweep(info, placement);
-    const Vector corner{destination.box_x, destination.box_y, destination.box_z};
-    info.dest_box = {corner, corner + Vector{destination.box_w, destination.box_h, destination.box_d}};
-    info.dest_radius = destination.radius_x;
+    const CollisionState& settings = destination.collision();
+    const Vector corner{settings.box_x, settings.box_y, settings.box_z};
+    info.dest_box = {corner, corner + Vector{settings.box_w, settings.box_h, settings.box_d}};
+    info.dest_radius = settings.radius_x;
   }
   if (info.Detect(&collision, placement, tree, method)) entity = &destination;
 }

@@ -11,7 +11,7 @@ namespace {
 NearestHit TestPickable(CollisionInfo& info) {
   NearestHit hit;
   for (Entity* entity : Pick::ent_list) {
-    if (!entity->Hidden()) hit.Test(info, *entity, entity->mat, entity->pick_mode);
+    if (!entity->Hidden()) hit.Test(info, *entity, entity->mat, entity->collision().pick_mode);
   }
   return hit;
 }

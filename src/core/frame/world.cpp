@@ -61,9 +61,8 @@ void Global::RenderWorld() {
 
 void Global::ClearWorld(bool entities, bool textures) {
   if (entities) {
-    while (Entity* child = root_ent->child_list.front()) child->FreeEntity();
+    while (Entity* child = root_ent->child_list().front()) child->FreeEntity();
     // Only entities outside the tree are left in these.
-    Entity::entity_list.Clear();
     Entity::animate_list.Clear();
     Camera::cam_list.Clear();
     Pick::ent_list.Clear();

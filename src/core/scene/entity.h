@@ -12,10 +12,9 @@
 #include "core/base/matrix.h"
 #include "core/base/recycled.h"
 #include "core/base/weak_ref.h"
-#include "core/scene/collision_impact.h"
 #include "core/scene/drawable.h"
+#include "core/scene/entity_extras.h"
 #include "core/scene/scene_walk.h"
-#include "core/scene/sequence_frames.h"
 #include "mesh/material/brush.h"
 
 namespace veltrim {
@@ -25,14 +24,6 @@ class MeshCollider;
 class Shader;
 struct CollisionInfo;
 
-struct AnimKind {
-  static constexpr int none = 0, bones = 1, vertex_keys = 2, baked = 64;
-};
-
-struct AnimMode {
-  static constexpr int held = -1, stopped = 0, loop = 1, ping_pong = 2, one_shot = 3, by_hand = 4;
-};
-
 struct FreeEntityOnExit {
   void operator()(Entity* entity) const;
 };
@@ -41,16 +32,16 @@ struct FreeEntityOnExit {
 template <class Kind>
 using Owned = std::unique_ptr<Kind, FreeEntityOnExit>;
 
-/// A node of the scene. Vectors are in command space and matrices in GL space, where z is negated.
+/// A node of the scene. Vectors are in command space and matrices in GL space, where z is negated. What most
+/// entities never set (a name, children, collision settings, animation) is made when it is first written.
 class Entity : public Drawable, public WeakTarget, public Recycled {
  public:
-  static inline StaticList<Entity> entity_list;
   static inline StaticList<Entity> animate_list;
   static inline float tformed_x = 0, tformed_y = 0, tformed_z = 0;
 
   // ---- Life (entity.cpp)
 
-  /// A new entity in the tree and in entity_list, at its parent's place. A null parent means the top level.
+  /// A new entity in the tree, at its parent's place. A null parent means the top level.
   template <class Kind>
   static Owned<Kind> Create(const char* class_name, Entity* parent) {
     Owned<Kind> entity(new Kind);
@@ -93,7 +84,9 @@ class Entity : public Drawable, public WeakTarget, public Recycled {
   Entity* GetParent() const { return parent; }
   /// Whether `other` is this entity or an ancestor.
   bool IsWithin(const Entity* other) const;
-  int CountChildren() const { return child_count_; }
+  int CountChildren() const { return extras().child_count; }
+  /// The children in order; an entity without any shares one empty list.
+  const StaticList<Entity>& child_list() const { return extras().child_list; }
   /// Counts from 1; null out of range. Quick for a child next to the one asked for last.
   Entity* GetChild(int number);
   Entity* FindChild(std::string_view wanted_name);
@@ -101,7 +94,7 @@ class Entity : public Drawable, public WeakTarget, public Recycled {
   Entity* GetChildFromAll(int number, int& counter, Entity* from = nullptr);
   /// For an entity in the tree: the one that follows it, parents first, or that follows all its descendants.
   /// Null at the end.
-  Entity* NextInTree() const { return child_list.empty() ? NextAfterSubtree() : child_list.front(); }
+  Entity* NextInTree() const { return child_list().empty() ? NextAfterSubtree() : child_list().front(); }
   Entity* NextAfterSubtree() const;
   /// Visits the descendants parents first, without entering hidden ones.
   void UpdateAllEntities(void (*visit)(Entity*, Entity*), Entity* argument);
@@ -111,11 +104,14 @@ class Entity : public Drawable, public WeakTarget, public Recycled {
   void ForEach(bool recursive, const Visit& visit) {
     visit(*this);
     if (!recursive) return;
-    for (Entity* child : child_list) child->ForEach(true, visit);
+    for (Entity* child : child_list()) child->ForEach(true, visit);
   }
 
-  void NameEntity(std::string new_name) { name = std::move(new_name); }
-  const char* EntityName() const { return name.c_str(); }
+  void NameEntity(std::string new_name) {
+    if (!new_name.empty() || !extras().name.empty()) EditExtras().name = std::move(new_name);
+  }
+  const std::string& name() const { return extras().name; }
+  const char* EntityName() const { return name().c_str(); }
   const char* EntityClass() const { return class_name; }
 
   void HideEntity() { SetHide(true); }
@@ -144,7 +140,7 @@ class Entity : public Drawable, public WeakTarget, public Recycled {
   }
   /// Makes the present place the start of the next collision sweep.
   void RecordSweepStart();
-  Vector OldPosition() const { return {old_x, old_y, old_z}; }
+  Vector OldPosition() const { return collision().OldPosition(); }
 
   void PositionEntity(Vector position, bool global = false);
   void MoveEntity(const Vector& step);
@@ -218,12 +214,12 @@ class Entity : public Drawable, public WeakTarget, public Recycled {
 
   /// A negative type marks a moving destination. Types outside -99..99 are ignored.
   void EntityType(int type, bool recursive);
-  int GetEntityType() const { return collision_type; }
+  int GetEntityType() const { return collision().type; }
   void EntityRadius(float horizontal, float vertical);
   void EntityBox(const Vector& corner, const Vector& size);
   void EntityPickMode(int mode);
   void ResetEntity();
-  int CountCollisions() const { return static_cast<int>(impacts.size()); }
+  int CountCollisions() const { return static_cast<int>(collision().impacts.size()); }
   /// Impacts count from 1; out of range these give zero or null.
   float CollisionX(int number) const { return Impact(number).x; }
   float CollisionY(int number) const { return Impact(number).y; }
@@ -245,53 +241,45 @@ class Entity : public Drawable, public WeakTarget, public Recycled {
   void SetAnimTime(float time, int sequence);
   float AnimTime() const;
   int AnimLength() const;
-  int AnimSeq() const { return anim_seq; }
-  bool Animating() const { return anim_mode != AnimMode::stopped || anim_trans != 0; }
+  int AnimSeq() const { return playback().seq; }
+  bool Animating() const { return playback().mode != AnimMode::stopped || playback().trans != 0; }
   void SetAnimKey(float frame, bool position, bool rotation, bool scale);
   /// These three return the new sequence's number, or 0.
   int ExtractAnimSeq(int first, int last, int sequence);
   int AddAnimSeq(int length);
   int LoadAnimSeq(const std::string& file);  // In loaders/mesh_loading.cpp.
 
+  // ---- What is made when it is first written (entity_extras.h)
+
+  const EntityExtras& extras() const { return extras_ ? *extras_ : kNoExtras; }
+
+  const CollisionState& collision() const { return extras().collision ? *extras().collision : kNoCollision; }
+  CollisionState& EditCollision();
+  const Playback& playback() const { return extras().playback ? *extras().playback : kNoPlayback; }
+  Playback& EditPlayback();
+
   // ---- Fields, with those that a frame reads first
 
   int order = 0;
-  bool show_deformed = false;  ///< Whether a mesh is drawn in its pose.
-  Matrix mat;                  ///< The world matrix.
+  Matrix mat;  ///< The world matrix.
   Brush brush;
 
   Entity* parent = nullptr;  ///< Null at the top level, except for the kinds that name the root pivot.
-  StaticList<Entity> child_list;
   Matrix rotmat;
   float px = 0, py = 0, pz = 0;
   float sx = 1, sy = 1, sz = 1;
   float cull_radius = 0;  ///< Negative when the host has fixed it.
-  SceneWalk::Place walk_place;
+  SceneWalk::Place walk_place = {0, false};
+  bool show_deformed = false;  ///< Whether a mesh is drawn in its pose.
 
-  float old_x = 0, old_y = 0, old_z = 0;  ///< Where the next collision sweep starts.
-  Matrix old_mat;
-  float new_x = 0, new_y = 0, new_z = 0;  ///< Where the last collision update put the entity.
-  int collision_type = 0;
-  int pick_mode = 0;
-  bool dynamic = false;
-  float radius_x = 1, radius_y = 1;
-  float box_x = -1, box_y = -1, box_z = -1, box_w = 2, box_h = 2, box_d = 2;
-  std::vector<CollisionImpact> impacts;
+ private:  // Beside the other flags, where they take no room of their own.
+  bool hide_ = false;
+  bool shown_to_collisions_ = false;
+  bool detached_ = false;
 
+ public:
   int anim = AnimKind::none;  ///< Only a mesh has any other.
-  bool anim_update = false;
-  int anim_mode = AnimMode::stopped;
-  float anim_time = 0;  ///< An absolute frame number; during a transition its weight, from 0 to 1.
-  float anim_speed = 0;
-  int anim_seq = 0, anim_trans = 0, anim_dir = 1;
-  int no_seqs = 0;  ///< The number of the last sequence.
-  SequenceFrames anim_seqs_first, anim_seqs_last;
-
-  std::string name;
   const char* class_name = "";
-  float rx = 0, ry = 0, rz = 0, qw = 1, qx = 0, qy = 0, qz = 0;  ///< The rotation as a model file gave it.
-
-  ListLink<Entity> entity_link, animate_link, type_link, pick_link;
 
  protected:
   /// What every copy takes: the children, a place under `new_parent`, the transform, names and order.
@@ -316,20 +304,20 @@ class Entity : public Drawable, public WeakTarget, public Recycled {
   void SetHide(bool hidden);
   void KeepWorldTransformUnder(const Entity* new_parent);
   CollisionImpact Impact(int number) const;
-  bool HasSequence(int sequence) const { return sequence >= 0 && sequence <= no_seqs; }
+  bool HasSequence(int sequence) const { return sequence >= 0 && sequence <= playback().no_seqs; }
   int NewSequence(int first, int last);
   /// A sequence that starts at the last frame so far, and makes sequence 0 that much longer. 0 if it cannot
   /// be.
   int AppendSequence(int length);
 
-  bool hide_ = false;
-  bool shown_to_collisions_ = false;
-  bool detached_ = false;
-  int child_count_ = 0;
-  int cursor_number_ = 0;  // The child that GetChild gave last; 0 for none.
-  Entity* cursor_child_ = nullptr;
-  ListLink<Entity> sibling_link_;  // In the parent's child_list or, once detached, its detached_children_.
-  StaticList<Entity> detached_children_;
+  EntityExtras& EditExtras();
+
+  static inline const EntityExtras kNoExtras{};
+  static inline const CollisionState kNoCollision{};
+  static inline const Playback kNoPlayback{};
+
+  ListLink<Entity> sibling_link_;  // In the parent's child_list or, once detached, its detached_children.
+  std::unique_ptr<EntityExtras> extras_;
 };
 
 inline void FreeEntityOnExit::operator()(Entity* entity) const { entity->FreeEntity(); }

@@ -53,16 +53,19 @@ Vector Entity::MQ_GetScaleXYZ() const {
 void Entity::MQ_Update() {
   mat = MQ_GetMatrix();
   NoteMoved();
-  if (!child_list.empty()) UpdateChildren(this);
+  if (!child_list().empty()) UpdateChildren(this);
 }
 
 void Entity::UpdateChildren(Entity* entity) {
-  for (Entity* child : entity->child_list) child->MQ_Update();
+  for (Entity* child : entity->child_list()) child->MQ_Update();
 }
 
 void Entity::RecordSweepStart() {
-  WorldPosition().Store(old_x, old_y, old_z);
-  old_mat = mat;
+  // Only an entity with collision settings is swept, and giving it a type records the start.
+  if (!extras_ || !extras_->collision) return;
+  CollisionState& state = *extras_->collision;
+  WorldPosition().Store(state.old_x, state.old_y, state.old_z);
+  state.old_mat = mat;
 }
 
 void Entity::PositionEntity(Vector position, bool global) {

@@ -8,9 +8,9 @@ namespace veltrim {
 namespace {
 
 void VisitChildren(Entity& entity, void (*visit)(Entity*, Entity*), Entity* argument) {
-  for (Entity* child : entity.child_list) {
+  for (Entity* child : entity.child_list()) {
     visit(child, argument);
-    if (!child->hide() && !child->child_list.empty()) VisitChildren(*child, visit, argument);
+    if (!child->hide() && !child->child_list().empty()) VisitChildren(*child, visit, argument);
   }
 }
 
@@ -19,17 +19,17 @@ void VisitChildren(Entity& entity, void (*visit)(Entity*, Entity*), Entity* argu
 void Entity::JoinParent(Entity* new_parent) {
   LeaveParent();
   parent = new_parent;
-  Entity& holder = *Pivot::OrRoot(parent);
+  EntityExtras& holder = Pivot::OrRoot(parent)->EditExtras();
   holder.child_list.PushBack(this, sibling_link_);
-  ++holder.child_count_;
-  SceneWalk::NoteChildOf(holder);
+  ++holder.child_count;
+  SceneWalk::NoteJoined(*this);
 }
 
 void Entity::LeaveParent() {
   if (sibling_link_.IsLinked() && !detached_) {
-    Entity& holder = *Pivot::OrRoot(parent);
-    --holder.child_count_;
-    holder.cursor_number_ = 0;
+    EntityExtras& holder = *Pivot::OrRoot(parent)->extras_;
+    --holder.child_count;
+    holder.cursor_number = 0;
     SceneWalk::Remove(*this);
   }
   sibling_link_.Unlink();
@@ -48,7 +48,7 @@ void Entity::Detach() {
   if (!former_parent) return;
   parent = former_parent;
   detached_ = true;
-  parent->detached_children_.PushBack(this, sibling_link_);
+  parent->EditExtras().detached_children.PushBack(this, sibling_link_);
 }
 
 bool Entity::IsWithin(const Entity* other) const {
@@ -59,37 +59,41 @@ bool Entity::IsWithin(const Entity* other) const {
 }
 
 Entity* Entity::GetChild(int number) {
-  if (number < 1 || number > child_count_) return nullptr;
+  if (number < 1 || number > CountChildren()) return nullptr;
 
+  // Only an entity with children gets this far, and it has its extras.
+  EntityExtras& children = *extras_;
+  int& cursor_number = children.cursor_number;
+  Entity*& cursor_child = children.cursor_child;
   const auto start_at = [&](int start_number, Entity* start_child) {
-    if (cursor_number_ != 0 && std::abs(cursor_number_ - number) <= std::abs(start_number - number)) return;
-    cursor_number_ = start_number;
-    cursor_child_ = start_child;
+    if (cursor_number != 0 && std::abs(cursor_number - number) <= std::abs(start_number - number)) return;
+    cursor_number = start_number;
+    cursor_child = start_child;
   };
-  start_at(1, child_list.front());
-  start_at(child_count_, child_list.back());
-  for (; cursor_number_ < number; ++cursor_number_)
-    cursor_child_ = child_list.After(cursor_child_->sibling_link_);
-  for (; cursor_number_ > number; --cursor_number_)
-    cursor_child_ = child_list.Before(cursor_child_->sibling_link_);
-  return cursor_child_;
+  start_at(1, children.child_list.front());
+  start_at(children.child_count, children.child_list.back());
+  for (; cursor_number < number; ++cursor_number)
+    cursor_child = children.child_list.After(cursor_child->sibling_link_);
+  for (; cursor_number > number; --cursor_number)
+    cursor_child = children.child_list.Before(cursor_child->sibling_link_);
+  return cursor_child;
 }
 
 Entity* Entity::FindChild(std::string_view wanted_name) {
-  for (Entity* child : child_list) {
-    if (child->name == wanted_name) return child;
+  for (Entity* child : child_list()) {
+    if (child->name() == wanted_name) return child;
     if (Entity* found = child->FindChild(wanted_name)) return found;
   }
   return nullptr;
 }
 
 int Entity::CountAllChildren(int count) {
-  for (Entity* child : child_list) count = child->CountAllChildren(count + 1);
+  for (Entity* child : child_list()) count = child->CountAllChildren(count + 1);
   return count;
 }
 
 Entity* Entity::GetChildFromAll(int number, int& counter, Entity* from) {
-  for (Entity* child : (from ? from : this)->child_list) {
+  for (Entity* child : (from ? from : this)->child_list()) {
     if (++counter == number) return child;
     if (Entity* found = GetChildFromAll(number, counter, child)) return found;
   }
@@ -99,7 +103,7 @@ Entity* Entity::GetChildFromAll(int number, int& counter, Entity* from) {
 Entity* Entity::NextAfterSubtree() const {
   for (const Entity* entity = this; entity != Global::root_ent;) {
     const Entity* holder = Pivot::OrRoot(entity->parent);
-    if (Entity* sibling = holder->child_list.After(entity->sibling_link_)) return sibling;
+    if (Entity* sibling = holder->child_list().After(entity->sibling_link_)) return sibling;
     entity = holder;
   }
   return nullptr;

@@ -17,12 +17,14 @@ struct Entry {
 };
 
 constexpr Sphere kNowhere{{}, -Box::kInfinity};
+/// How far from its place a joining entity looks for a gap to close. Every entry in between moves by one.
+constexpr std::size_t kReach = 64;
 
 std::vector<Entry> entries;
 std::vector<FourSpheres> spheres;  // One lane for each entry.
 std::size_t valid_count = 0;       // Later entries may point at freed entities, and are only dropped.
 std::size_t gap_count = 0;         // At least as many as there are null entries.
-std::vector<std::uint32_t> moved;  // Has room for every entry.
+std::vector<std::uint32_t> moved;  // Has room for every entry. An entry may be listed twice, or have moved on.
 
 bool IsKept(const Entity& entity) {
   return entity.walk_place.entry < valid_count && entries[entity.walk_place.entry].entity == &entity;
@@ -51,9 +53,59 @@ void Refresh(Entity& entity) {
 void RefreshMoved() {
   for (const std::uint32_t entry : moved) {
     Entity* const entity = entry < valid_count ? entries[entry].entity : nullptr;
-    if (entity) Refresh(*entity);
+    if (entity && !entity->walk_place.current) Refresh(*entity);
   }
   moved.clear();
+}
+
+/// False, with the whole walk to be made anew, where `moved` has no room left; it is grown only in Run.
+bool NoteStale(std::uint32_t entry) {
+  if (moved.size() == moved.capacity()) {
+    SceneWalk::Invalidate();
+    return false;
+  }
+  moved.push_back(entry);
+  return true;
+}
+
+/// Puts the entry `from` at `to`, which is free. False if the walk has been given up.
+bool MoveEntry(std::size_t from, std::size_t to) {
+  Entity& entity = *entries[from].entity;
+  entries[to] = entries[from];
+  spheres[to / kLanes].Set(to % kLanes, spheres[from / kLanes].Get(from % kLanes));
+  entity.walk_place.entry = static_cast<std::uint32_t>(to);
+  return entity.walk_place.current || NoteStale(entity.walk_place.entry);
+}
+
+/// Gives a joining entity the entry right before `next`, by closing the nearest gap on either side, and
+/// moves `next` on to the entry after it. False, with the walk kept only up to `next`, where no gap is near.
+bool InsertBefore(Entity& entity, std::uint32_t& next) {
+  std::size_t gap = next, last_gap_after = std::min(valid_count, next + kReach);
+  while (gap > 0 && next - gap < kReach && entries[gap - 1].entity) --gap;
+  std::size_t at = 0;
+  if (gap > 0 && entries[gap - 1].entity == nullptr) {
+    // Those between the gap and `next` move back by one.
+    for (at = gap - 1; at + 1 < next; ++at) {
+      if (!MoveEntry(at + 1, at)) return false;
+    }
+  } else {
+    gap = next;
+    while (gap < last_gap_after && entries[gap].entity) ++gap;
+    if (gap == last_gap_after) {
+      valid_count = next;
+      return false;
+    }
+    // Those from `next` to the gap move on by one.
+    for (at = gap; at > next; --at) {
+      if (!MoveEntry(at - 1, at)) return false;
+    }
+    ++next;
+  }
+  if (gap_count > 0) --gap_count;
+  entries[at] = {&entity};
+  SetSphere(static_cast<std::uint32_t>(at), std::nullopt);
+  entity.walk_place = {static_cast<std::uint32_t>(at), false};
+  return NoteStale(entity.walk_place.entry);
 }
 
 void Append(Entity& entity) {
@@ -93,12 +145,17 @@ void EnlistSeen(Camera& camera) {
 
 void SceneWalk::NoteMoved(Entity& entity) {
   entity.walk_place.current = false;
-  if (IsKept(entity)) moved.push_back(entity.walk_place.entry);
+  if (IsKept(entity)) NoteStale(entity.walk_place.entry);
 }
 
-void SceneWalk::NoteChildOf(const Entity& parent) {
-  const Entity* next = IsKept(parent) ? parent.NextAfterSubtree() : nullptr;
-  if (next && IsKept(*next)) valid_count = next->walk_place.entry;
+void SceneWalk::NoteJoined(Entity& entity) {
+  const Entity& holder = *Pivot::OrRoot(entity.parent);
+  const Entity* next = IsKept(holder) ? holder.NextAfterSubtree() : nullptr;
+  // Otherwise the walk reaches the entity when it is taken on to the end.
+  if (!next || !IsKept(*next)) return;
+  std::uint32_t before = next->walk_place.entry;
+  bool kept = true;
+  entity.ForEach(true, [&](Entity& joining) { kept = kept && InsertBefore(joining, before); });
 }
 
 void SceneWalk::Remove(Entity& entity) {
@@ -107,7 +164,7 @@ void SceneWalk::Remove(Entity& entity) {
   SetSphere(entity.walk_place.entry, std::nullopt);
   // Closing the gaps costs a whole walk, which that many removals have paid for.
   if (++gap_count > entries.size() / 2) return Invalidate();
-  for (Entity* child : entity.child_list) Remove(*child);
+  for (Entity* child : entity.child_list()) Remove(*child);
 }
 
 void SceneWalk::Invalidate() { valid_count = gap_count = 0; }

@@ -15,14 +15,15 @@ class SceneWalk {
  public:
   /// Where the kept walk has, or once had, an entity.
   struct Place {
-    std::uint32_t entry = 0;
-    bool current = false;  ///< Nothing has changed since the entry was written.
+    std::uint32_t entry : 31;
+    bool current : 1;  ///< Nothing has changed since the entry was written.
   };
 
   /// For an entity whose place is current.
   static void NoteMoved(Entity& entity);
-  /// `parent` has a new last child. The walk is kept up to there.
-  static void NoteChildOf(const Entity& parent);
+  /// The entity has just become its parent's last child, with all its descendants. They take the nearest gaps
+  /// in the kept walk, and only the entries between move; without a gap near, the walk is kept up to there.
+  static void NoteJoined(Entity& entity);
   /// The entity is leaving the tree, with its descendants.
   static void Remove(Entity& entity);
   /// Any sphere may have changed, so the next camera walks the whole tree anew.

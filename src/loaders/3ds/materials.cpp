@@ -6,7 +6,7 @@ bool Materials::Read(ChunkId id) {
   if (!brush_ && id != ChunkId::material) return false;
   switch (id) {
     case ChunkId::material: ReadBrushBlock(); return true;
-    case ChunkId::material_name: brush_->name = stream_.ReadCString(); return true;
+    case ChunkId::material_name: brush_->SetName(stream_.ReadCString()); return true;
     case ChunkId::diffuse_color: ReadDiffuseColor(); return true;
     case ChunkId::ambient_color:
     case ChunkId::specular_color:
@@ -25,11 +25,11 @@ bool Materials::Read(ChunkId id) {
 
 const Brush* Materials::Find(std::string_view name) const {
   if (const auto found = earlier_.find(name); found != earlier_.end()) return &found->second;
-  return brush_ && brush_->name == name ? &*brush_ : nullptr;
+  return brush_ && brush_->name() == name ? &*brush_ : nullptr;
 }
 
 void Materials::ReadBrushBlock() {
-  if (brush_) earlier_.try_emplace(brush_->name, *brush_);
+  if (brush_) earlier_.try_emplace(brush_->name(), *brush_);
   brush_ = Brush();
 }
 

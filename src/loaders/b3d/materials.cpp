@@ -41,7 +41,7 @@ void Materials::ReadBrushes(ByteReader& in) {
   const int slots = std::max(in.ReadInt(), 0), layers = std::min(slots, Brush::kLayers);
   while (ListGoesOn(in)) {
     Brush& brush = brushes_.emplace_back();
-    brush.name = in.ReadCString().substr(0, kLongestBrushName);
+    brush.SetName(in.ReadCString().substr(0, kLongestBrushName));
     for (float* value : {&brush.red, &brush.green, &brush.blue, &brush.alpha, &brush.shininess})
       *value = in.ReadFloat();
     brush.blend = in.ReadInt();

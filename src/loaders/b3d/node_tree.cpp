@@ -29,12 +29,9 @@ Kind& NodeTree::Make() {
 
   const auto& [name, position, scale, q] = node_;
   memory_.Spend(MemoryCost::entity + name.size());
-  entity.name = name;
+  entity.NameEntity(std::string(name));
   position.Store(entity.px, entity.py, entity.pz);
   scale.Store(entity.sx, entity.sy, entity.sz);
-  entity.qw = q.w, entity.qx = q.x, entity.qy = q.y, entity.qz = q.z;
-  QuatToEuler({q.w, q.x, q.y, -q.z}, entity.rx, entity.ry, entity.rz);
-  entity.rx = -entity.rx;
   QuatToMat(StoredRotation(q), entity.rotmat);
   return entity;
 }
@@ -51,7 +48,9 @@ Bone& NodeTree::MakeBone() {
   bone.pose_pos = bone.rest_pos = node_.position.FlipZ();
   bone.pose_rot = bone.rest_rot = StoredRotation(node_.rotation);
   bone.rest_scale = node_.scale;
-  bone.rest_angles = {bone.rx, bone.ry, bone.rz};
+  const Quaternion& q = node_.rotation;
+  QuatToEuler({q.w, q.x, q.y, -q.z}, bone.rest_angles.x, bone.rest_angles.y, bone.rest_angles.z);
+  bone.rest_angles.x = -bone.rest_angles.x;
 
   // Until the first pose, `mat` is the bind pose: without scale, and in the space above the top bone.
   bone.mat = bone.rotmat;

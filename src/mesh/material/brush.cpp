@@ -13,6 +13,7 @@ Brush* Brush::CreateBrush(float red, float green, float blue) {
 
 Brush* Brush::LoadBrush(const std::string& file, int flags, float u_scale, float v_scale) {
   auto brush = std::make_unique<Brush>();
+  brush->OwnLayers();
   Texture* texture = Texture::LoadTexture(file, flags);
   texture->u_scale = u_scale;
   texture->v_scale = v_scale;
@@ -22,18 +23,20 @@ Brush* Brush::LoadBrush(const std::string& file, int flags, float u_scale, float
 
 bool Brush::CompareBrushes(const Brush* a, const Brush* b) {
   if (!a || !b) return a == b;
-  const auto same_texture = [](const WeakRef<Texture>& x, const WeakRef<Texture>& y) {
-    return x.get() == y.get();
-  };
-  return a->layer_count == b->layer_count && a->color() == b->color() && a->shininess == b->shininess &&
-         a->blend == b->blend && a->fx == b->fx &&
-         std::equal(a->textures, a->textures + kLayers, b->textures, same_texture);
+  if (a->layer_count != b->layer_count || !(a->color() == b->color()) || a->shininess != b->shininess ||
+      a->blend != b->blend || a->fx != b->fx)
+    return false;
+  for (int index = 0; index < kLayers; ++index) {
+    if (a->GetBrushTexture(index) != b->GetBrushTexture(index)) return false;
+  }
+  return true;
 }
 
 void Brush::BrushTexture(Texture* texture, int frame, int index) {
   if (!texture || index < 0 || index >= kLayers) return;
-  textures[index] = texture;
-  layer_gl_ids[index] = texture->Frame(frame)->Get();
+  Layers& layers = layers_.Edit();
+  layers.textures[index] = texture;
+  layers.frames[index] = texture->Frame(frame)->Get();
   layer_count = std::max(layer_count, index + 1);
 }
 

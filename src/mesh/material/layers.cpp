@@ -69,9 +69,9 @@ void Layers::Add(int index, const Texture& texture, const gl::TextureUnit& unit)
 }
 
 void Layers::AddBrushLayer(int index, const Brush& entity, const Brush* surface) {
-  const Brush& brush = entity.textures[index] || !surface ? entity : *surface;
-  if (const Texture* texture = brush.textures[index].get()) {
-    Add(index, *texture, UnitFor(*texture, brush.layer_gl_ids[index], batch_, view_));
+  const Brush& brush = entity.GetBrushTexture(index) || !surface ? entity : *surface;
+  if (const Texture* texture = brush.GetBrushTexture(index)) {
+    Add(index, *texture, UnitFor(*texture, brush.LayerFrame(index), batch_, view_));
   }
 }
 

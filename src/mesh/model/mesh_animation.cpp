@@ -17,7 +17,7 @@ bool IsSmallEnoughToBake(Mesh& mesh) {
   mesh.ForEachAnimated([&](AnimatedSurface&, Surface& rest) {
     frame_bytes += sizeof(AnimatedSurface::Positions) + sizeof(float) * rest.geometry().positions.size();
   });
-  return frame_bytes * (mesh.anim_seqs_last[0] + 1.0) <= kMostBytes;
+  return frame_bytes * (mesh.playback().seqs_last[0] + 1.0) <= kMostBytes;
 }
 
 }  // namespace
@@ -26,7 +26,7 @@ void Mesh::StartAnimation(int kind, int last_frame) {
   while (anim_surfaces.size() < surfaces.size())
     anim_surfaces.emplace_back(surfaces[anim_surfaces.size()]->geometry());
   anim = kind;
-  anim_seqs_last[0] = last_frame;
+  EditPlayback().seqs_last[0] = last_frame;
 }
 
 Bone* Mesh::CreateBone(Entity* new_parent) {
@@ -65,7 +65,7 @@ const std::vector<float>& Mesh::DrawnPositions(std::size_t index) const {
 bool Mesh::BakeFrames() {
   if (anim == AnimKind::none || anim == AnimKind::baked) return true;
   if (!IsSmallEnoughToBake(*this)) return false;
-  const int last = anim_seqs_last[0];
+  const int last = playback().seqs_last[0];
   auto frames = std::make_shared<std::vector<BakedFrame>>(last + 1);
   for (int frame = 0; frame <= last; ++frame) {
     Animation::AnimateMesh(*this, frame, 0, last);
@@ -86,22 +86,25 @@ void Mesh::CopyAnimationFrom(const Mesh& source) {
   anim_surfaces = source.anim_surfaces;
   baked_frames_ = source.baked_frames_;
   baked_frame_ = source.baked_frame_;
-  anim_seqs_first = source.anim_seqs_first;
-  anim_seqs_last = source.anim_seqs_last;
-  no_seqs = source.no_seqs;
   anim = source.anim;
   show_deformed = source.show_deformed;
-  anim_update = source.anim_update;
-  anim_mode = source.anim_mode;
-  anim_time = source.anim_time;
-  anim_speed = source.anim_speed;
-  anim_seq = source.anim_seq;
-  anim_trans = source.anim_trans;
-  anim_dir = source.anim_dir;
+  if (!source.extras().playback) return;
+  const Playback& from = *source.extras().playback;
+  Playback& to = EditPlayback();
+  to.seqs_first = from.seqs_first;
+  to.seqs_last = from.seqs_last;
+  to.no_seqs = from.no_seqs;
+  to.update = from.update;
+  to.mode = from.mode;
+  to.time = from.time;
+  to.speed = from.speed;
+  to.seq = from.seq;
+  to.trans = from.trans;
+  to.dir = from.dir;
 }
 
 void Mesh::CopyBonesList(Entity& entity, std::vector<Bone*>& list) {
-  for (Entity* child : entity.child_list) {
+  for (Entity* child : entity.child_list()) {
     if (Bone* bone = Bone::From(child)) list.push_back(bone);
     CopyBonesList(*child, list);
   }

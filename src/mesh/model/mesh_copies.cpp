@@ -12,7 +12,7 @@ Mesh* Mesh::RepeatMesh(Entity* new_parent) {
   if (!BakeFrames()) return nullptr;
   GetBounds();
   Owned<Mesh> repeat = Create<Mesh>(class_name, new_parent);
-  repeat->name = name;
+  repeat->NameEntity(name());
   repeat->order = order;
   repeat->brush = brush;
   repeat->surfaces = surfaces;
@@ -20,7 +20,7 @@ Mesh* Mesh::RepeatMesh(Entity* new_parent) {
   repeat->CopyCollisionSettingsFrom(*this);
   repeat->CopyBoundsFrom(*this);
   repeat->CopyAnimationFrom(*this);
-  repeat->show_deformed = anim_mode != AnimMode::stopped;
+  repeat->show_deformed = playback().mode != AnimMode::stopped;
   return repeat.release();
 }
 
@@ -38,7 +38,7 @@ Entity* Mesh::CopyEntity(Entity* new_parent) {
   copy->CopyBoundsFrom(*this);
   copy->CopyAnimationFrom(*this);
   copy->CopySkeletonFrom(*this, bones_below);
-  if (anim_update) animate_list.PushBack(copy.get(), copy->animate_link);
+  if (playback().update) animate_list.PushBack(copy.get(), copy->EditPlayback().animate_link);
   return copy.release();
 }
 

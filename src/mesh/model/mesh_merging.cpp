@@ -32,7 +32,7 @@ bool CanMerge(const Brush& brush) { return Brush::CompareBrushes(&brush, &brush)
 auto LookOf(const Brush& brush) {
   std::array<std::uintptr_t, Brush::kLayers> textures;
   for (int layer = 0; layer < Brush::kLayers; ++layer)
-    textures[layer] = reinterpret_cast<std::uintptr_t>(brush.textures[layer].get());
+    textures[layer] = reinterpret_cast<std::uintptr_t>(brush.GetBrushTexture(layer));
   return std::tuple(brush.red, brush.green, brush.blue, brush.alpha, brush.shininess, brush.blend, brush.fx,
                     brush.layer_count, textures);
 }
@@ -100,7 +100,7 @@ void Mesh::CollapseAnimMesh(Mesh* target) {
 
 void Mesh::CollapseChildren(Entity& entity, Mesh* target) {
   std::vector<Surface> sources;
-  for (Entity* child : entity.child_list) Flatten(*child, sources);
+  for (Entity* child : entity.child_list()) Flatten(*child, sources);
   Merge(sources, *target);
 }
 

@@ -17,39 +17,39 @@ float Wrapped(float time, double first, double last) {
 }
 
 /// Returns whether the transition took this update.
-bool StepTransition(Mesh& mesh, int first) {
-  if (mesh.anim_trans <= 0) return false;
-  const int steps_left = --mesh.anim_trans;
+bool StepTransition(Mesh& mesh, Playback& playback, int first) {
+  if (playback.trans <= 0) return false;
+  const int steps_left = --playback.trans;
   if (steps_left > 0) {
-    float& weight = mesh.anim_time;
+    float& weight = playback.time;
     weight = steps_left == 1 ? 1 : static_cast<float>(weight + (1.0 - weight) / steps_left);
     Animation::AnimateMesh2(mesh, weight, first);
   }
-  if (steps_left <= 1) mesh.anim_time = first;
+  if (steps_left <= 1) playback.time = first;
   return steps_left > 0;
 }
 
 /// The update that turns at the last frame already goes back; the one that turns at the first stands still.
-void StepPingPong(Entity& entity, float step, int first, int last) {
-  float& time = entity.anim_time;
-  if (entity.anim_dir == 1 && time + step <= last) {
+void StepPingPong(Playback& playback, float step, int first, int last) {
+  float& time = playback.time;
+  if (playback.dir == 1 && time + step <= last) {
     time += step;
     return;
   }
   time -= step;
-  entity.anim_dir = time < first ? 1 : -1;
-  if (entity.anim_dir == 1) time += step;
+  playback.dir = time < first ? 1 : -1;
+  if (playback.dir == 1) time += step;
 }
 
-void StepTime(Entity& entity, int first, int last) {
-  const float step = entity.anim_speed * Global::anim_speed, next = entity.anim_time + step;
-  switch (entity.anim_mode) {
-    case AnimMode::stopped: entity.anim_update = false; break;
-    case AnimMode::loop: entity.anim_time = next > last ? first + (next - last) : next; break;
-    case AnimMode::ping_pong: StepPingPong(entity, step, first, last); break;
+void StepTime(Playback& playback, int first, int last) {
+  const float step = playback.speed * Global::anim_speed, next = playback.time + step;
+  switch (playback.mode) {
+    case AnimMode::stopped: playback.update = false; break;
+    case AnimMode::loop: playback.time = next > last ? first + (next - last) : next; break;
+    case AnimMode::ping_pong: StepPingPong(playback, step, first, last); break;
     case AnimMode::one_shot:
-      entity.anim_time = next > last ? last : next;
-      if (next > last) entity.anim_mode = AnimMode::stopped;
+      playback.time = next > last ? last : next;
+      if (next > last) playback.mode = AnimMode::stopped;
       break;
   }
 }
@@ -58,43 +58,49 @@ void StepTime(Entity& entity, int first, int last) {
 
 void Entity::Animate(int mode, float speed, int sequence, int transition) {
   if (!HasSequence(sequence)) return;
-  anim_mode = mode;
-  anim_speed = speed;
-  anim_seq = sequence;
-  anim_trans = transition;
-  anim_time = transition > 0 ? 0 : anim_seqs_first[sequence];
-  anim_update = true;
-  if (!animate_link.IsLinked()) animate_list.PushBack(this, animate_link);
+  Playback& playback = EditPlayback();
+  playback.mode = mode;
+  playback.speed = speed;
+  playback.seq = sequence;
+  playback.trans = transition;
+  playback.time = transition > 0 ? 0 : playback.seqs_first[sequence];
+  playback.update = true;
+  if (!playback.animate_link.IsLinked()) animate_list.PushBack(this, playback.animate_link);
 }
 
 void Entity::SetAnimTime(float time, int sequence) {
   if (!HasSequence(sequence)) return;
-  const int first = anim_seqs_first[sequence], last = anim_seqs_last[sequence];
-  anim_mode = AnimMode::held;
-  anim_speed = 0;
-  anim_seq = sequence;
-  anim_trans = 0;
-  anim_time = Wrapped(time + first, first, last);
-  anim_update = false;
-  if (Mesh* mesh = Mesh::IfAnimated(this)) Animation::AnimateMesh(*mesh, anim_time, first, last);
+  Playback& playback = EditPlayback();
+  const int first = playback.seqs_first[sequence], last = playback.seqs_last[sequence];
+  playback.mode = AnimMode::held;
+  playback.speed = 0;
+  playback.seq = sequence;
+  playback.trans = 0;
+  playback.time = Wrapped(time + first, first, last);
+  playback.update = false;
+  if (Mesh* mesh = Mesh::IfAnimated(this)) Animation::AnimateMesh(*mesh, playback.time, first, last);
 }
 
 int Entity::AnimLength() const {
-  return TruncateToInt(static_cast<double>(anim_seqs_last[anim_seq]) - anim_seqs_first[anim_seq]);
+  const Playback& playback = this->playback();
+  return TruncateToInt(static_cast<double>(playback.seqs_last[playback.seq]) - playback.seqs_first[playback.seq]);
 }
 
 float Entity::AnimTime() const {
-  return anim_trans > 0 || anim_mode == AnimMode::stopped ? 0 : anim_time - anim_seqs_first[anim_seq];
+  const Playback& playback = this->playback();
+  return playback.trans > 0 || playback.mode == AnimMode::stopped ? 0
+                                                                   : playback.time - playback.seqs_first[playback.seq];
 }
 
 void Global::UpdateEntityAnim(Entity& entity) {
   Mesh* mesh = Mesh::IfAnimated(&entity);
-  if (!mesh || !mesh->anim_update) return;
-  const int first = mesh->anim_seqs_first[mesh->anim_seq], last = mesh->anim_seqs_last[mesh->anim_seq];
-  if (StepTransition(*mesh, first)) return;
-  if (mesh->anim_mode == AnimMode::by_hand) return Animation::AnimateMesh3(*mesh);
-  Animation::AnimateMesh(*mesh, mesh->anim_time, first, last);
-  StepTime(*mesh, first, last);
+  if (!mesh || !mesh->playback().update) return;
+  Playback& playback = mesh->EditPlayback();
+  const int first = playback.seqs_first[playback.seq], last = playback.seqs_last[playback.seq];
+  if (StepTransition(*mesh, playback, first)) return;
+  if (playback.mode == AnimMode::by_hand) return Animation::AnimateMesh3(*mesh);
+  Animation::AnimateMesh(*mesh, playback.time, first, last);
+  StepTime(playback, first, last);
 }
 
 }  // namespace veltrim

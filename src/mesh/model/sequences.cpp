@@ -32,22 +32,23 @@ AnimatedSurface::Positions KeyFrame(const Mesh& mesh, const Geometry& shape, boo
 }  // namespace
 
 int Entity::NewSequence(int first, int last) {
-  anim_seqs_first.Set(no_seqs + 1, first);
-  anim_seqs_last.Set(no_seqs + 1, last);
-  return ++no_seqs;
+  Playback& playback = EditPlayback();
+  playback.seqs_first.Set(playback.no_seqs + 1, first);
+  playback.seqs_last.Set(playback.no_seqs + 1, last);
+  return ++playback.no_seqs;
 }
 
 int Entity::AppendSequence(int length) {
-  const int start = anim_seqs_last[0];
+  const int start = playback().seqs_last[0];
   if (length < 0 || length > std::numeric_limits<int>::max() - start) return 0;
   const int sequence = NewSequence(start, start + length);
-  anim_seqs_last[0] = start + length;
+  EditPlayback().seqs_last[0] = start + length;
   return sequence;
 }
 
 int Entity::ExtractAnimSeq(int first, int last, int sequence) {
   if (!HasSequence(sequence)) return 0;
-  const double start = anim_seqs_first[sequence];
+  const double start = playback().seqs_first[sequence];
   return NewSequence(TruncateToInt(start + first), TruncateToInt(start + last));
 }
 
@@ -56,14 +57,14 @@ int Entity::AddAnimSeq(int length) {
   if (!mesh || anim == AnimKind::baked || length < 0) return 0;
   if (anim == AnimKind::none) {
     StartKeyFrames(*mesh, length);
-    return no_seqs;
+    return playback().no_seqs;
   }
   const int sequence = AppendSequence(length);
   if (sequence == 0) return 0;
   if (anim == AnimKind::bones) {
-    mesh->ForEachBone([&](Bone& bone) { bone.keys.Edit().Resize(anim_seqs_last[0]); });
+    mesh->ForEachBone([&](Bone& bone) { bone.keys.Edit().Resize(playback().seqs_last[0]); });
   } else {
-    for (AnimatedSurface& animated : mesh->anim_surfaces) animated.MoveLastKey(anim_seqs_last[0]);
+    for (AnimatedSurface& animated : mesh->anim_surfaces) animated.MoveLastKey(playback().seqs_last[0]);
   }
   return sequence;
 }

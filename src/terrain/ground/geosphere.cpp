@@ -46,7 +46,7 @@ class FlatMap {
 }  // namespace
 
 Owned<Geosphere> Geosphere::New(int size, Entity* parent) {
-  Owned<Geosphere> planet = CreateUnlisted<Geosphere>(parent);
+  Owned<Geosphere> planet = Create<Geosphere>("", parent);
   planet->vertical_scale = 0.05f;
   if (size < 4) return planet;
   planet->heights = HeightGrid(size / 2);

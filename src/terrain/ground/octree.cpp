@@ -33,7 +33,7 @@ void AddBlockTriangles(const OcTreeChild& node, const Mesh& block, ColliderBuild
 }  // namespace
 
 OcTree* OcTree::CreateOcTree(const Vector& half_size, Entity* parent) {
-  Owned<OcTree> octree = CreateUnlisted<OcTree>(parent);
+  Owned<OcTree> octree = Create<OcTree>("", parent);
   octree->root_node = OcTreeChild({}, half_size);
   return octree.release();
 }

@@ -12,7 +12,7 @@
 namespace veltrim {
 
 Owned<Terrain> Terrain::New(int size, Entity* parent) {
-  Owned<Terrain> terrain = CreateUnlisted<Terrain>(parent);
+  Owned<Terrain> terrain = Create<Terrain>("", parent);
   if (size < 1) return terrain;
   terrain->heights = HeightGrid(size);
   terrain->grid_normals.resize(terrain->heights.point_count());

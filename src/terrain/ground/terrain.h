@@ -70,13 +70,6 @@ class Terrain : public Entity, public HasUserdata<Terrain> {
   MeshCollider collision_tree;
 
  protected:
-  /// These kinds have no class name, and only their copies are in entity_list.
-  template <class Kind>
-  static Owned<Kind> CreateUnlisted(Entity* parent) {
-    Owned<Kind> entity = Create<Kind>("", parent);
-    entity->entity_link.Unlink();
-    return entity;
-  }
   /// The grid and how it looks.
   void CopyGroundFrom(const Terrain& source);
 

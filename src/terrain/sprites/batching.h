@@ -8,7 +8,7 @@ namespace veltrim {
 /// Sprites with equal keys share a batch.
 struct BatchKey {
   static BatchKey Of(const Entity& entity) {
-    return {entity.brush.textures[0].get(), entity.brush.blend, entity.order};
+    return {entity.brush.GetBrushTexture(0), entity.brush.blend, entity.order};
   }
 
   bool operator==(const BatchKey& key) const {

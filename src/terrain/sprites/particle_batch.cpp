@@ -115,7 +115,7 @@ void ParticleBatch::DrawPoints(Surface& surface) const {
 
   // A shader decides for itself what becomes of a point.
   std::optional<gl::PointSprites> squares;
-  if (!surface.shader) squares.emplace(PointSize(brush.textures[0].get(), *Global::camera_in_use));
+  if (!surface.shader) squares.emplace(PointSize(brush.GetBrushTexture(0), *Global::camera_in_use));
   Draw({batch, Matrix{}, appearance, brush, nullptr, surface.shader});
 }
 

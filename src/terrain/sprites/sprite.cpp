@@ -31,6 +31,7 @@ Owned<Sprite> Sprite::New(Entity* parent) {
 
 Sprite* Sprite::LoadSprite(const std::string& file, int flags, Entity* parent) {
   Owned<Sprite> sprite = New(parent);
+  sprite->brush.OwnLayers();
   sprite->EntityTexture(Texture::LoadTexture(file, flags), 0, 0, false);
   if (!(flags & (TextureFlag::alpha | TextureFlag::masked))) sprite->EntityBlend(BlendMode::add, false);
   return sprite.release();

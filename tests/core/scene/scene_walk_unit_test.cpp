@@ -30,7 +30,7 @@ class SceneWalkTest : public testing::Test {
   /// Null now and then.
   Probe* AnyProbe() {
     std::vector<Probe*> probes{nullptr};
-    for (Entity* entity : Entity::entity_list) {
+    for (Entity* entity = Global::root_ent->NextInTree(); entity; entity = entity->NextInTree()) {
       if (auto* probe = dynamic_cast<Probe*>(entity)) probes.push_back(probe);
     }
     return probes[Below(static_cast<int>(probes.size()))];
@@ -47,6 +47,8 @@ class SceneWalkTest : public testing::Test {
     }
     probe->MeshCullRadius(1);
     probe->PositionEntity(Anywhere(), true);
+    // Only an entity with a type keeps where its sweep starts.
+    if (Below(2)) probe->EntityType(1, false);
   }
 
   void ChangeSomething() {
@@ -77,18 +79,19 @@ TEST_F(SceneWalkTest, AfterAnyChangesItDoesWhatAPlainWalkWould) {
   for (int frame = 0; frame < 5000; ++frame) {
     for (int changes = Below(5); changes > 0; --changes) ChangeSomething();
     std::map<Entity*, Vector> sweep_starts;
-    for (Entity* entity : Entity::entity_list) sweep_starts[entity] = entity->OldPosition();
+    for (Entity* entity = Global::root_ent->NextInTree(); entity; entity = entity->NextInTree())
+      sweep_starts[entity] = entity->OldPosition();
     enlisted.clear();
     SceneWalk::Run(*camera);
 
     std::vector<Entity*> seen;
     const auto visit = [&](Entity& entity) {
       if (Pivot::OrRoot(entity.parent)->Hidden() || Global::root_ent->hide()) return;
-      sweep_starts[&entity] = entity.WorldPosition();
+      if (entity.GetEntityType() != 0) sweep_starts[&entity] = entity.WorldPosition();
       if (&entity != camera && !entity.hide() && camera->frustum.Sees(entity.BoundingSphere()))
         seen.push_back(&entity);
     };
-    for (Entity* child : Global::root_ent->child_list) child->ForEach(true, visit);
+    for (Entity* child : Global::root_ent->child_list()) child->ForEach(true, visit);
     ASSERT_EQ(enlisted, seen) << "in frame " << frame;
     for (const auto& [entity, start] : sweep_starts)
       ASSERT_TRUE(entity->OldPosition() == start) << "in frame " << frame;
