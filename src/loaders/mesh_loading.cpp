@@ -16,7 +16,8 @@ std::vector<std::pair<Bone*, const AnimationKeys*>> MatchBones(Mesh& mesh, Mesh&
     child->ForEach(true, [&](Entity& entity) { by_name.emplace(entity.name(), &entity); });
   std::vector<std::pair<Bone*, const AnimationKeys*>> matches;
   mesh.ForEachBone([&](Bone& bone) {
-    if (const Bone* namesake = Bone::From(by_name[bone.name()])) matches.emplace_back(&bone, &*namesake->keys);
+    if (const Bone* namesake = Bone::From(by_name[bone.name()]))
+      matches.emplace_back(&bone, &*namesake->keys);
   });
   return matches;
 }

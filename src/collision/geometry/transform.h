@@ -71,6 +71,12 @@ inline void SetBasis(Matrix& m, const MMatrix& basis) {
   SetColumn(m, 1, basis.j);
   SetColumn(m, 2, basis.k);
 }
+/// The basis with no translation.
+inline Matrix WithBasis(const MMatrix& basis) {
+  Matrix m;
+  SetBasis(m, basis);
+  return m;
+}
 
 /// The length of the longest axis.
 inline float LargestScale(const Matrix& m) {

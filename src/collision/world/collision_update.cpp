@@ -32,7 +32,8 @@ void Place(Entity& mover, const Vector& position) {
 
 void SweepThroughStanding(Entity& mover, const CollisionPair& rule) {
   const CollisionState& state = mover.collision();
-  CollisionInfo info(mover.WorldPosition(), mover.OldPosition(), {state.radius_x, state.radius_y, state.radius_x});
+  CollisionInfo info(mover.WorldPosition(), mover.OldPosition(),
+                     {state.radius_x, state.radius_y, state.radius_x});
   const auto test_all = [&](NearestHit& hit) {
     for (Entity* destination : rule.Destinations()) {
       if (destination == &mover || destination->Hidden()) continue;

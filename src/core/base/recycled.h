@@ -15,4 +15,26 @@ struct Recycled {
   static void ReleaseSpares();
 };
 
+/// For a shared pointer or a container whose memory should be kept the same way.
+template <class T>
+struct RecycledAllocator {
+  using value_type = T;
+
+  RecycledAllocator() = default;
+  template <class U>
+  RecycledAllocator(const RecycledAllocator<U>&) {}
+
+  T* allocate(std::size_t count) { return static_cast<T*>(Recycled::operator new(count * sizeof(T))); }
+  void deallocate(T* memory, std::size_t count) { Recycled::operator delete(memory, count * sizeof(T)); }
+
+  template <class U>
+  bool operator==(const RecycledAllocator<U>&) const {
+    return true;
+  }
+  template <class U>
+  bool operator!=(const RecycledAllocator<U>&) const {
+    return false;
+  }
+};
+
 }  // namespace veltrim

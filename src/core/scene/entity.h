@@ -265,7 +265,7 @@ class Entity : public Drawable, public WeakTarget, public Recycled {
   Brush brush;
 
   Entity* parent = nullptr;  ///< Null at the top level, except for the kinds that name the root pivot.
-  Matrix rotmat;
+  MMatrix rotmat;  ///< The local rotation, which may carry shear after a move from under a scaled parent.
   float px = 0, py = 0, pz = 0;
   float sx = 1, sy = 1, sz = 1;
   float cull_radius = 0;  ///< Negative when the host has fixed it.

@@ -78,7 +78,8 @@ void Entity::AlignToVector(const Vector& direction, int axis, float rate) {
   SetBasis(whole_turn, RotationBetween(from.FlipZ(), direction.Normalized().FlipZ()));
   Matrix turn = whole_turn;
   if (rate < 1) InterpolateMatrix(turn, whole_turn, rate);
-  rotmat = turn * rotmat;
+  // As a whole matrix, whose last row makes a zero positive, as it always has.
+  rotmat = Basis(turn * WithBasis(rotmat));
   MQ_Update();
 }
 
@@ -93,7 +94,7 @@ void Entity::KeepWorldTransformUnder(const Entity* new_parent) {
   const Vector position = TFormPoint({}, this, new_parent);
   position.Store(px, py, pz);
 
-  const MMatrix former = Basis(rotmat);
+  const MMatrix former = rotmat;
   MMatrix axes = parent ? Basis(parent->mat) * former : former;
   if (new_parent) axes = Basis(new_parent->MQ_GetInvMatrix()) * axes;
   axes = {ExtractScale(axes.i, former.i, sx), ExtractScale(axes.j, former.j, sy),
@@ -103,7 +104,7 @@ void Entity::KeepWorldTransformUnder(const Entity* new_parent) {
     axes.i = -axes.i;
     sx = -sx;
   }
-  SetBasis(rotmat, axes);
+  rotmat = axes;
 }
 
 }  // namespace veltrim

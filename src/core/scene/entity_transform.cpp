@@ -31,13 +31,13 @@ MMatrix InverseRotation(const MMatrix& rotation) {
 
 Matrix Entity::MQ_GetMatrix() const {
   Matrix local;
-  SetBasis(local, ScaleColumns(Basis(rotmat), {sx, sy, sz}));
+  SetBasis(local, ScaleColumns(rotmat, {sx, sy, sz}));
   SetTranslation(local, {px, py, -pz});
   return parent ? parent->mat * local : local;
 }
 
 Matrix Entity::MQ_GetInvMatrix() const {
-  MMatrix basis = InverseRotation(Basis(rotmat));
+  MMatrix basis = InverseRotation(rotmat);
   if (sx != 0 && sy != 0 && sz != 0) basis = ScaleColumns({}, {1 / sx, 1 / sy, 1 / sz}) * basis;
   Matrix local;
   SetBasis(local, basis);
@@ -74,9 +74,7 @@ void Entity::PositionEntity(Vector position, bool global) {
   MQ_Update();
 }
 
-void Entity::MoveEntity(const Vector& step) {
-  TranslateEntity(TransformDirection(rotmat, step.FlipZ()).FlipZ());
-}
+void Entity::MoveEntity(const Vector& step) { TranslateEntity((rotmat * step.FlipZ()).FlipZ()); }
 
 void Entity::TranslateEntity(Vector step, bool global) {
   if (global && parent) step = ConvertVector(step, nullptr, parent);
@@ -95,10 +93,10 @@ void Entity::ScaleEntity(Vector scale, bool global) {
 }
 
 void Entity::RotateEntity(const Vector& angles, bool global) {
-  rotmat = Matrix::Rotation(angles.x, angles.y, angles.z);
+  rotmat = Basis(Matrix::Rotation(angles.x, angles.y, angles.z));
   if (global && parent) {
     const MMatrix undo_parent = ScaleColumns(Basis(parent->MQ_GetInvMatrix()), parent->EntityScale(true));
-    SetBasis(rotmat, undo_parent * Basis(rotmat));
+    rotmat = undo_parent * rotmat;
   }
   MQ_Update();
 }
@@ -112,17 +110,17 @@ void Entity::TurnEntity(const Vector& angles, bool global) {
 
 void Entity::MQ_Turn(float angle, const Vector& axis, bool global) {
   const MMatrix turn = Basis(RotationMatrix(Quaternion_FromAngleAxis(angle, axis.x, axis.y, axis.z)));
-  SetBasis(rotmat, global ? turn * Basis(rotmat) : Basis(rotmat) * turn);
+  rotmat = global ? turn * rotmat : rotmat * turn;
 }
 
 void Entity::TransformEntity(const float* matrix) {
-  SetBasis(rotmat, {Vector::At(matrix), Vector::At(matrix + 4), Vector::At(matrix + 8)});
+  rotmat = {Vector::At(matrix), Vector::At(matrix + 4), Vector::At(matrix + 8)};
   PositionEntity(Vector::At(matrix + 12).FlipZ());
 }
 
 void Entity::EntityTransform(float* matrix) const {
   for (int column = 0; column < 4; ++column) {
-    (column < 3 ? Column(rotmat, column) : Vector{px, py, -pz}).Store(matrix + 4 * column);
+    (column < 3 ? Column(WithBasis(rotmat), column) : Vector{px, py, -pz}).Store(matrix + 4 * column);
     matrix[4 * column + 3] = 1;
   }
 }
@@ -134,9 +132,9 @@ Vector Entity::AnglesOf(const MMatrix& rotation) {
 }
 
 Vector Entity::EntityAngles(bool global) const {
-  MMatrix rotation = Basis(rotmat);
+  MMatrix rotation = rotmat;
   for (const Entity* ancestor = parent; global && ancestor; ancestor = ancestor->parent) {
-    rotation = Basis(ancestor->rotmat) * rotation;
+    rotation = ancestor->rotmat * rotation;
   }
   return AnglesOf(rotation);
 }

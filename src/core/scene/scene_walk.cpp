@@ -24,7 +24,8 @@ std::vector<Entry> entries;
 std::vector<FourSpheres> spheres;  // One lane for each entry.
 std::size_t valid_count = 0;       // Later entries may point at freed entities, and are only dropped.
 std::size_t gap_count = 0;         // At least as many as there are null entries.
-std::vector<std::uint32_t> moved;  // Has room for every entry. An entry may be listed twice, or have moved on.
+std::vector<std::uint32_t>
+    moved;  // Has room for every entry. An entry may be listed twice, or have moved on.
 
 bool IsKept(const Entity& entity) {
   return entity.walk_place.entry < valid_count && entries[entity.walk_place.entry].entity == &entity;

@@ -32,7 +32,9 @@ Kind& NodeTree::Make() {
   entity.NameEntity(std::string(name));
   position.Store(entity.px, entity.py, entity.pz);
   scale.Store(entity.sx, entity.sy, entity.sz);
-  QuatToMat(StoredRotation(q), entity.rotmat);
+  Matrix rotation;
+  QuatToMat(StoredRotation(q), rotation);
+  entity.rotmat = Basis(rotation);
   return entity;
 }
 
@@ -53,7 +55,7 @@ Bone& NodeTree::MakeBone() {
   bone.rest_angles.x = -bone.rest_angles.x;
 
   // Until the first pose, `mat` is the bind pose: without scale, and in the space above the top bone.
-  bone.mat = bone.rotmat;
+  bone.mat = WithBasis(bone.rotmat);
   SetTranslation(bone.mat, bone.rest_pos);
   if (const Bone* above = Bone::From(bone.parent)) bone.mat = above->mat * bone.mat;
   bone.bind_inverse = bone.mat.RigidInverse();

@@ -50,7 +50,8 @@ class Brush : public HasUserdata<Brush> {
   Texture* GetBrushTexture(int index) const {
     return index >= 0 && index < kLayers ? layers_->textures[index].get() : nullptr;
   }
-  /// The GL name of the chosen frame of a layer's texture, for 0 <= index < kLayers; stale once that is freed.
+  /// The GL name of the chosen frame of a layer's texture, for 0 <= index < kLayers; stale once that is
+  /// freed.
   GLuint LayerFrame(int index) const { return layers_->frames[index]; }
 
   const std::string& name() const { return layers_->name; }

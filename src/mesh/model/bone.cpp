@@ -78,19 +78,21 @@ void Bone::SetKey(int frame, bool position, bool rotation, bool scale) {
 }
 
 Quaternion Bone::LocalRotation() const {
-  Quaternion rotation = RotationQuaternion(rotmat);
+  Quaternion rotation = RotationQuaternion(WithBasis(rotmat));
   rotation.w = -rotation.w;
   return rotation;
 }
 
 void Bone::Place(const Vector& position, const Quaternion& rotation) {
-  QuatToMat(rotation, rotmat);
+  Matrix turn;
+  QuatToMat(rotation, turn);
+  rotmat = Basis(turn);
   position.FlipZ().Store(px, py, pz);
   UpdatePoseMatrix();
 }
 
 void Bone::UpdatePoseMatrix() {
-  Matrix local = rotmat;
+  Matrix local = WithBasis(rotmat);
   SetTranslation(local, LocalPosition());
   const Bone* above = From(parent);
   pose_matrix = above ? above->pose_matrix * local : local;

@@ -3,7 +3,7 @@
 namespace veltrim {
 
 Surface* Mesh::CreateSurface(const Brush* paint) {
-  Surface* surface = surfaces.emplace_back(std::make_shared<Surface>()).get();
+  Surface* surface = surfaces.emplace_back(Surface::Make()).get();
   if (paint) surface->PaintSurface(*paint);
   NoteSurfacesChanged();
   return surface;

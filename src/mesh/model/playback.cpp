@@ -83,13 +83,15 @@ void Entity::SetAnimTime(float time, int sequence) {
 
 int Entity::AnimLength() const {
   const Playback& playback = this->playback();
-  return TruncateToInt(static_cast<double>(playback.seqs_last[playback.seq]) - playback.seqs_first[playback.seq]);
+  return TruncateToInt(static_cast<double>(playback.seqs_last[playback.seq]) -
+                       playback.seqs_first[playback.seq]);
 }
 
 float Entity::AnimTime() const {
   const Playback& playback = this->playback();
-  return playback.trans > 0 || playback.mode == AnimMode::stopped ? 0
-                                                                   : playback.time - playback.seqs_first[playback.seq];
+  return playback.trans > 0 || playback.mode == AnimMode::stopped
+             ? 0
+             : playback.time - playback.seqs_first[playback.seq];
 }
 
 void Global::UpdateEntityAnim(Entity& entity) {

@@ -23,7 +23,7 @@ AnimatedSurface::Positions KeyFrame(const Mesh& mesh, const Geometry& shape, boo
     Vector position = shape.Position(vertex);
     if (move) position += mesh.EntityPosition(false).FlipZ();
     if (scale) position = position.Times(mesh.EntityScale(false));
-    if (turn) position = TransformDirection(mesh.rotmat, position.FlipZ()).FlipZ();
+    if (turn) position = (mesh.rotmat * position.FlipZ()).FlipZ();
     position.Store(&key[3 * vertex]);
   }
   return key;

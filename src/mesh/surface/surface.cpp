@@ -11,7 +11,8 @@ Geometry& Surface::Edit(int groups) {
 
 Geometry& Surface::EditWithinBounds(int groups) {
   if (shared_.use_count() > 1)
-    shared_ = std::make_shared<Shared>(Shared{{}, shared_->geometry, shared_->shape_stamp});
+    shared_ = std::allocate_shared<Shared>(RecycledAllocator<Shared>(),
+                                           Shared{{}, shared_->geometry, shared_->shape_stamp});
   if (groups & (Dirty::positions | Dirty::indices)) shared_->shape_stamp = ++latest_shape_stamp_;
   shared_->buffers.MarkDirty(groups);
   return shared_->geometry;

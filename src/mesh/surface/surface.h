@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/base/recycled.h"
 #include "core/base/userdata.h"
 #include "core/base/weak_ref.h"
 #include "core/scene/global.h"
@@ -17,7 +18,13 @@ namespace veltrim {
 /// edited. The methods take and give command space, and do not check vertex or triangle numbers.
 class Surface : public WeakTarget, public HasUserdata<Surface> {
  public:
-  std::shared_ptr<Surface> Copy() const { return std::make_shared<Surface>(*this); }
+  /// Like entities, surfaces leave their memory to the next one.
+  static std::shared_ptr<Surface> Make() {
+    return std::allocate_shared<Surface>(RecycledAllocator<Surface>());
+  }
+  std::shared_ptr<Surface> Copy() const {
+    return std::allocate_shared<Surface>(RecycledAllocator<Surface>(), *this);
+  }
 
   const Geometry& geometry() const { return shared_->geometry; }
   /// For changing the given Dirty groups, now: do not keep the reference across a copy or a draw.
@@ -105,7 +112,7 @@ class Surface : public WeakTarget, public HasUserdata<Surface> {
   void FillChannel(int channel, float value);
 
   static inline std::uint64_t latest_shape_stamp_ = 0;
-  std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
+  std::shared_ptr<Shared> shared_ = std::allocate_shared<Shared>(RecycledAllocator<Shared>());
 
  public:
   Shader* shader = Global::ambient_shader;

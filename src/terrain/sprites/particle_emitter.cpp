@@ -98,7 +98,7 @@ Vector ParticleEmitter::LaunchVelocity() const {
   Vector launch;
   if (variance > 1e-9) launch = {RandomOffset(variance), RandomOffset(variance), RandomOffset(variance)};
   launch.z += speed;
-  return TransformDirection(rotmat, launch.FlipZ()).FlipZ();
+  return (rotmat * launch.FlipZ()).FlipZ();
 }
 
 void ParticleEmitter::Advance(Particle& particle) const {

@@ -11,7 +11,7 @@ std::shared_ptr<const Surface> PlainQuad() {
   static Immortal<std::weak_ptr<const Surface>> shared;
   if (auto quad = shared->lock()) return quad;
 
-  const auto quad = std::make_shared<Surface>();
+  const auto quad = Surface::Make();
   AddUnitSquare(*quad);
   *shared = quad;
   return quad;
