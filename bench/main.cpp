@@ -47,7 +47,7 @@ void Time(benchmark::State& state, const Case& planned) {
 }
 
 void TimeAll(const Plan& plan) {
-  Table table(plan, BytesPerPivot());
+  Table table(plan, MeasureFootprint());
   for (const Case& planned : plan.cases) benchmark::RegisterBenchmark(planned.name.c_str(), Time, planned);
   // The driver draws F more slowly once the engine has used it, which would flatter every ratio.
   benchmark::RunSpecifiedBenchmarks(&table, std::string("^") + Plan::kUnit + "$");

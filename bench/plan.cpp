@@ -20,8 +20,10 @@ void AddCosts(Plan& plan) {
       {"field", CubeField(50000, EachFrame::kNothingChanges), kSteady});
   add("the same, one freed and one created every frame", kNoTarget,
       {"field_replaced", CubeField(50000, EachFrame::kOneIsReplaced)});
-  add("the same, a new child for the oldest (the worst case)", kNoTarget,
+  add("the same, a new child for the oldest", 0.6,
       {"field_child", CubeField(50000, EachFrame::kFirstGetsAChild)});
+  add("the same, a pivot moved between two in an early group", 0.6,
+      {"field_reparented", CubeField(50000, EachFrame::kOnePivotChangesParent), kSteady});
   add("the same, one hidden or shown every frame", kNoTarget,
       {"field_hidden", CubeField(50000, EachFrame::kOneIsHidden), kSteady});
   add("the same, a vertex moved every frame", kNoTarget,
@@ -36,7 +38,7 @@ void AddCosts(Plan& plan) {
   add("loading that animated model from a B3D file", 0.1, {"load_b3d", CharacterLoading()});
   add("loading an MD2 file of 342 vertices and 198 frames", 1, {"load_md2", Md2Loading(342, 198)});
   add("loading a 3DS file of 768 triangles", 0.15, {"load_3ds", ThreeDsLoading(24, 16)});
-  add("creating, then freeing, 50,000 pivots", 5.6, {"pivots", PivotLives(50000)});
+  add("creating, then freeing, 50,000 pivots", 3, {"pivots", PivotLives(50000)});
 }
 
 void AddGrowths(Plan& plan) {
@@ -50,10 +52,10 @@ void AddGrowths(Plan& plan) {
     add_sizes(title, target, name, size, 10 * size, maker_for);
   };
   // Ten times as much, and what it costs that the larger scene fits the caches less well.
-  constexpr double kLinear = 15;
-  add("creating 50,000 cubes, against 5,000", kLinear, "create", 5000, CubeCreation);
+  constexpr double kLinear = 15, kLean = 12;
+  add("creating 50,000 cubes, against 5,000", kLean, "create", 5000, CubeCreation);
   add("drawing them", kLinear, "draw", 5000, [](int count) { return Cubes(count, CubesAre::kStill); });
-  add("freeing them", kLinear, "free", 5000, CubeFreeing);
+  add("freeing them", kLean, "free", 5000, CubeFreeing);
   add("a pick at 30,000 triangles, against 3,000", 2, "pick", 3000,
       [](int triangles) { return LinePicks(10000, triangles); });
   add("loading them from a B3D file", kLinear, "b3d", 3000, B3dLoading);

@@ -49,7 +49,7 @@ void Table::PrintRatios(const std::vector<Ratio>& ratios, const char* unit) cons
 }
 
 void Table::Print() const {
-  constexpr int kMostBytesPerPivot = 1000;
+  constexpr int kMostBytesPerPivot = 320, kMostBytesPerCubeCopy = 800;
   PrintRow("Workload", "Time", "Measured", "Target");
   PrintRow("---", "---:", "---:", "---");
   PrintRatios({{"F: 5,000 lit cubes in hand-written OpenGL", Plan::kUnit, Plan::kUnit, 0}}, " F");
@@ -57,8 +57,10 @@ void Table::Print() const {
   PrintRow("**Growth**");
   PrintRatios(plan_.growths, " x");
   PrintRow("**Memory**");
-  PrintRow("a pivot", "", Amount(bytes_per_pivot_, " B", 4),
-           Verdict(bytes_per_pivot_, kMostBytesPerPivot, " B"));
+  PrintRow("a pivot", "", Amount(footprint_.pivot, " B", 4),
+           Verdict(footprint_.pivot, kMostBytesPerPivot, " B"));
+  PrintRow("a `CopyEntity` of a cube", "", Amount(footprint_.cube_copy, " B", 4),
+           Verdict(footprint_.cube_copy, kMostBytesPerCubeCopy, " B"));
   PrintRow("allocations in a steady frame", "", Amount(most_allocations_, ""),
            Verdict(most_allocations_, 0, ""));
 }

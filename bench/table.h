@@ -6,6 +6,7 @@
 #include <string>
 
 #include "plan.h"
+#include "workloads/workloads.h"
 
 namespace bench {
 
@@ -16,7 +17,7 @@ class Table : public benchmark::BenchmarkReporter {
   /// The counter in which a steady case gives its allocations for each step.
   static constexpr const char* kAllocations = "allocations";
 
-  Table(const Plan& plan, std::size_t bytes_per_pivot) : plan_(plan), bytes_per_pivot_(bytes_per_pivot) {}
+  Table(const Plan& plan, const Footprint& footprint) : plan_(plan), footprint_(footprint) {}
 
   bool ReportContext(const Context&) override { return true; }
   void ReportRuns(const std::vector<Run>& runs) override;
@@ -27,7 +28,7 @@ class Table : public benchmark::BenchmarkReporter {
   void PrintRatios(const std::vector<Ratio>& ratios, const char* unit) const;
 
   const Plan& plan_;
-  std::size_t bytes_per_pivot_;
+  Footprint footprint_;
   std::map<std::string, double> seconds_;
   double most_allocations_ = 0;
 };

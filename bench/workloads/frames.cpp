@@ -84,6 +84,10 @@ class FieldFrame : public Frame {
     // The camera sees a right-angled triangle of the plain, whose area is the square of its range.
     CameraRange(camera_, 1, 2 * kHalfSide * std::sqrt(0.02f));
     PositionEntity(camera_, 0, 12, 0, false);
+    // Before the cubes, so that everything after it in the tree is a cube.
+    group_ = CreatePivot(nullptr);
+    for (Entity*& half : halves_) half = CreatePivot(group_);
+    mover_ = CreatePivot(halves_[0]);
     Mesh* cube = CreateCube(nullptr);
     while (count-- > 0) AddCopy(cube, PlaceOnPlain());
     FreeEntity(cube);
@@ -107,6 +111,8 @@ class FieldFrame : public Frame {
       case EachFrame::kOneIsHidden: return EntityHidden(cube) ? ShowEntity(cube) : HideEntity(cube);
       case EachFrame::kOneIsReshaped:
         return VertexCoords(GetSurface(copies_[0], 1), 0, -1, SwayAt(frame_), -1);
+      case EachFrame::kOnePivotChangesParent:
+        return EntityParent(mover_, GetParentEntity(mover_) == halves_[0] ? halves_[1] : halves_[0], 0);
     }
   }
 
@@ -123,6 +129,9 @@ class FieldFrame : public Frame {
   }
 
   EachFrame change_;
+  Pivot* group_;
+  Entity* halves_[2];
+  Pivot* mover_;
 };
 
 host::Picture Spark() {

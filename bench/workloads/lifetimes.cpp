@@ -63,19 +63,29 @@ std::size_t HeapInUse() {
   return heap.uordblks + heap.hblkhd;
 }
 
+/// What the heap grows by for each of many entities, which are then all freed.
+template <class Make>
+std::size_t BytesEach(Make make) {
+  constexpr int kEntities = 50000;
+  const std::size_t before = HeapInUse();
+  for (int count = 0; count < kEntities; ++count) make();
+  const std::size_t bytes = HeapInUse() - before;
+  ClearWorld(true, false);
+  return bytes / kEntities;
+}
+
 }  // namespace
 
 Maker PivotLives(int count) { return MakerOf<Pivots>(count); }
 Maker CubeCreation(int count) { return MakerOf<Creating>(count); }
 Maker CubeFreeing(int count) { return MakerOf<Freeing>(count); }
 
-std::size_t BytesPerPivot() {
-  constexpr int kPivots = 50000;
-  const std::size_t before = HeapInUse();
-  for (int count = 0; count < kPivots; ++count) CreatePivot(nullptr);
-  const std::size_t bytes = HeapInUse() - before;
-  ClearWorld(true, false);
-  return bytes / kPivots;
+Footprint MeasureFootprint() {
+  Footprint footprint;
+  footprint.pivot = BytesEach([] { CreatePivot(nullptr); });
+  Mesh* const cube = CreateCube(nullptr);
+  footprint.cube_copy = BytesEach([&] { CopyEntity(cube, nullptr); });
+  return footprint;
 }
 
 }  // namespace bench

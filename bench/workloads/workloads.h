@@ -14,7 +14,14 @@ enum class CubesAre { kStill, kTurned, kBlended };
 /// Copies of one cube, all in view and each with its own colour.
 Maker Cubes(int count, CubesAre kind);
 
-enum class EachFrame { kNothingChanges, kOneIsReplaced, kFirstGetsAChild, kOneIsHidden, kOneIsReshaped };
+enum class EachFrame {
+  kNothingChanges,
+  kOneIsReplaced,
+  kFirstGetsAChild,
+  kOneIsHidden,
+  kOneIsReshaped,
+  kOnePivotChangesParent,
+};
 
 /// Cubes strewn over a plain, 2% of them in view.
 Maker CubeField(int count, EachFrame change);
@@ -52,7 +59,12 @@ Maker XLoading(int columns, int rows);
 Maker PivotLives(int count);
 Maker CubeCreation(int count);
 Maker CubeFreeing(int count);
-/// What the heap grows by for each of many pivots. Call it before anything else has been created and freed.
-std::size_t BytesPerPivot();
+/// What the heap grows by for each of many pivots, and for each of many copies of a cube. The cube is freed
+/// with them.
+struct Footprint {
+  std::size_t pivot = 0, cube_copy = 0;
+};
+/// Call it before anything else has been created and freed.
+Footprint MeasureFootprint();
 
 }  // namespace bench
