@@ -27,7 +27,13 @@ struct Spares {
 
 void* Recycled::operator new(std::size_t size) {
   if (size > kLargestKept || !spares.top[size]) return ::operator new(size);
-  return std::exchange(spares.top[size], spares.top[size]->next);
+  Spare* const memory = std::exchange(spares.top[size], spares.top[size]->next);
+  // The next object of this size will be built there: fetching it now saves waiting on one miss after
+  // another.
+  if (const char* next = reinterpret_cast<const char*>(spares.top[size])) {
+    for (std::size_t line = 0; line < size; line += 64) __builtin_prefetch(next + line, 1);
+  }
+  return memory;
 }
 
 void Recycled::operator delete(void* memory, std::size_t size) {

@@ -258,28 +258,35 @@ class Entity : public Drawable, public WeakTarget, public Recycled {
   const Playback& playback() const { return extras().playback ? *extras().playback : kNoPlayback; }
   Playback& EditPlayback();
 
-  // ---- Fields, with those that a frame reads first
+  // ---- Fields. A drawn entity's first two cache lines hold what a frame reads, the third what the tree
+  // and a free touch, and the last the local transform.
 
   int order = 0;
-  Matrix mat;  ///< The world matrix.
   Brush brush;
+  Matrix mat;  ///< The world matrix.
 
   Entity* parent = nullptr;  ///< Null at the top level, except for the kinds that name the root pivot.
-  MMatrix rotmat;  ///< The local rotation, which may carry shear after a move from under a scaled parent.
-  float px = 0, py = 0, pz = 0;
-  float sx = 1, sy = 1, sz = 1;
-  float cull_radius = 0;  ///< Negative when the host has fixed it.
+
+ private:
+  ListLink<Entity> sibling_link_;  // In the parent's child_list or, once detached, its detached_children.
+  std::unique_ptr<EntityExtras> extras_;
+
+ public:
+  const char* class_name = "";
   SceneWalk::Place walk_place = {0, false};
   bool show_deformed = false;  ///< Whether a mesh is drawn in its pose.
 
- private:  // Beside the other flags, where they take no room of their own.
+ private:
   bool hide_ = false;
   bool shown_to_collisions_ = false;
   bool detached_ = false;
 
  public:
   int anim = AnimKind::none;  ///< Only a mesh has any other.
-  const char* class_name = "";
+  float cull_radius = 0;      ///< Negative when the host has fixed it.
+  MMatrix rotmat;  ///< The local rotation, which may carry shear after a move from under a scaled parent.
+  float px = 0, py = 0, pz = 0;
+  float sx = 1, sy = 1, sz = 1;
 
  protected:
   /// What every copy takes: the children, a place under `new_parent`, the transform, names and order.
@@ -315,9 +322,6 @@ class Entity : public Drawable, public WeakTarget, public Recycled {
   static inline const EntityExtras kNoExtras{};
   static inline const CollisionState kNoCollision{};
   static inline const Playback kNoPlayback{};
-
-  ListLink<Entity> sibling_link_;  // In the parent's child_list or, once detached, its detached_children.
-  std::unique_ptr<EntityExtras> extras_;
 };
 
 inline void FreeEntityOnExit::operator()(Entity* entity) const { entity->FreeEntity(); }

@@ -26,8 +26,8 @@ Surface* Mesh::GetSurface(int number) const {
   return number >= 1 && number <= static_cast<int>(surfaces.size()) ? surfaces[number - 1].get() : nullptr;
 }
 
-const std::vector<std::shared_ptr<Surface>>& Mesh::OwnSurfaces() const {
-  static const std::vector<std::shared_ptr<Surface>> none;
+const SurfaceList& Mesh::OwnSurfaces() const {
+  static const SurfaceList none;
   return OwnsSurfaces() ? surfaces : none;
 }
 

@@ -37,7 +37,7 @@ class Mesh : public Entity, public HasUserdata<Mesh> {
   Surface* GetSurface(int number) const;
 
   /// The surfaces that the operations on a whole mesh reach: none, unless they are its own.
-  const std::vector<std::shared_ptr<Surface>>& OwnSurfaces() const;
+  const SurfaceList& OwnSurfaces() const;
 
   // ---- Bounds (mesh_bounds.cpp)
 
@@ -164,10 +164,17 @@ class Mesh : public Entity, public HasUserdata<Mesh> {
 
   // ---- Fields
 
-  std::vector<std::shared_ptr<Surface>> surfaces;
+  // What a free touches comes first.
+  SurfaceList surfaces;
   int surface_count = 0;                       ///< How many there are, or kNotOwned.
   std::vector<AnimatedSurface> anim_surfaces;  ///< The partners of as many of `surfaces`, in order.
   std::vector<Joint> bones;                    ///< Bone number k is entry k - 1.
+
+ private:
+  using BakedFrame = std::vector<AnimatedSurface::Positions>;  // For each animated surface.
+
+  std::shared_ptr<const std::vector<BakedFrame>> baked_frames_;
+  std::shared_ptr<const SharedTree> collision_tree_;
 
  protected:
   /// What the surfaces are drawn under.
@@ -175,8 +182,6 @@ class Mesh : public Entity, public HasUserdata<Mesh> {
   void SetBlend(int blend) override;
 
  private:
-  using BakedFrame = std::vector<AnimatedSurface::Positions>;  // For each animated surface.
-
   gl::Batch DrawnBatch(std::size_t index);
   /// Replaces bones or key frames by one pose for every frame. False, with no change, if that is too much.
   bool BakeFrames();
@@ -189,12 +194,10 @@ class Mesh : public Entity, public HasUserdata<Mesh> {
 
   bool bounds_dirty_ = true;
   bool bounds_fixed_ = false;
-  bool known_to_surfaces_ = false;       // As a dependent of each.
+  bool known_to_surfaces_ = false;  // As a dependent of each.
+  int baked_frame_ = 0;
   std::uint64_t bounds_checked_at_ = 0;  // No shape stamp up to this one makes the bounds stale.
   float min_x = 0, min_y = 0, min_z = 0, max_x = 0, max_y = 0, max_z = 0;
-  std::shared_ptr<const std::vector<BakedFrame>> baked_frames_;
-  int baked_frame_ = 0;
-  std::shared_ptr<const SharedTree> collision_tree_;
   std::uint64_t tree_checked_at_ = 0;  // The latest shape stamp when the tree was last found to be right.
 };
 

@@ -12,7 +12,7 @@ namespace veltrim {
 /// The triangle tree of one shape. Copies and repeats of a mesh have its shape stamps, and so get its tree.
 class SharedTree {
  public:
-  using Surfaces = std::vector<std::shared_ptr<Surface>>;
+  using Surfaces = SurfaceList;
   /// The shape stamp of each surface.
   using Shape = std::vector<std::uint64_t>;
 

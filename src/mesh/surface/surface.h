@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "core/base/recycled.h"
 #include "core/base/userdata.h"
@@ -122,5 +123,8 @@ class Surface : public WeakTarget, public HasUserdata<Surface> {
  private:
   Dependents dependents_;
 };
+
+/// A mesh's surfaces, in memory that is kept like theirs.
+using SurfaceList = std::vector<std::shared_ptr<Surface>, RecycledAllocator<std::shared_ptr<Surface>>>;
 
 }  // namespace veltrim
