@@ -34,17 +34,18 @@ void MeshBuilder::AddWeight(int vertex_id, int bone_number, float weight) {
 }
 
 void MeshBuilder::AddBone(int number, Bone& bone) {
-  if (!memory_.Spend(MemoryCost::joint * (number - mesh_.bones.size()))) return;
-  mesh_.bones.resize(number);
-  mesh_.bones.back().bone = &bone;
+  if (!memory_.Spend(MemoryCost::joint * (number - mesh_.bones().size()))) return;
+  std::vector<Joint>& joints = mesh_.EditBones();
+  joints.resize(number);
+  joints.back().bone = &bone;
 }
 
 void MeshBuilder::Finish() {
-  for (std::size_t surface = 0; surface < mesh_.anim_surfaces.size(); ++surface) {
+  for (std::size_t surface = 0; surface < mesh_.anim_surfaces().size(); ++surface) {
     std::vector<VertexSkin> skin;
     skin.reserve(ids_[surface].size());
     for (const int id : ids_[surface]) skin.push_back(skin_by_id_[id]);
-    mesh_.anim_surfaces[surface].SetSkin(std::move(skin));
+    mesh_.EditAnimSurfaces()[surface].SetSkin(std::move(skin));
   }
 }
 

@@ -120,7 +120,7 @@ Mesh* LoadMD2(const std::string& name, Entity* parent) {
     for (int frame = 1; frame < header.num_frames; ++frame) {
       const PackedShape shape = ReadFrame(frames, header.num_vertices, bytes);
       bounds = Grown(bounds, shape);
-      mesh->anim_surfaces[0].AppendKey(frame, shape);
+      mesh->EditAnimSurfaces()[0].AppendKey(frame, shape);
     }
     if (header.num_vertices > 0) mesh->FixBounds(bounds);
   }

@@ -10,7 +10,7 @@ namespace {
 /// Bones go in the order of their numbers: a child sees its parent's new pose only if that comes first.
 template <class Pose>
 void PoseSkeleton(Mesh& mesh, Pose pose) {
-  for (Joint& joint : mesh.bones) {
+  for (Joint& joint : mesh.EditBones()) {
     Bone* bone = joint.bone.get();
     if (!bone) continue;
     pose(*bone);
@@ -58,7 +58,7 @@ void Animation::AnimateMesh3(Mesh& mesh) {
 
 void Animation::VertexDeform(Mesh& mesh) {
   mesh.ForEachAnimated(
-      [&](AnimatedSurface& animated, Surface& rest) { animated.Deform(rest.geometry(), mesh.bones); });
+      [&](AnimatedSurface& animated, Surface& rest) { animated.Deform(rest.geometry(), mesh.bones()); });
 }
 
 }  // namespace veltrim

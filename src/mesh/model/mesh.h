@@ -14,6 +14,16 @@ namespace veltrim {
 
 class SharedTree;
 
+/// What only a mesh with animation has: the present pose of its surfaces, its bones and its baked frames.
+struct MeshAnimation : Recycled {
+  using BakedFrame = std::vector<AnimatedSurface::Positions>;  // For each animated surface.
+
+  std::vector<AnimatedSurface> surfaces;  ///< The partners of as many of the mesh's surfaces, in order.
+  std::vector<Joint> bones;               ///< Bone number k is entry k - 1.
+  std::shared_ptr<const std::vector<BakedFrame>> baked_frames;
+  int baked_frame = 0;
+};
+
 /// An entity with surfaces.
 class Mesh : public Entity, public HasUserdata<Mesh> {
  public:
@@ -138,13 +148,20 @@ class Mesh : public Entity, public HasUserdata<Mesh> {
   /// Appends the bones below an entity, depth first.
   static void CopyBonesList(Entity& entity, std::vector<Bone*>& list);
 
+  const std::vector<AnimatedSurface>& anim_surfaces() const { return animation().surfaces; }
+  std::vector<AnimatedSurface>& EditAnimSurfaces() { return EditAnimation().surfaces; }
+  const std::vector<Joint>& bones() const { return animation().bones; }
+  std::vector<Joint>& EditBones() { return EditAnimation().bones; }
+
   template <class Visit>
   void ForEachAnimated(Visit visit) {
-    for (std::size_t at = 0; at < anim_surfaces.size(); ++at) visit(anim_surfaces[at], *surfaces[at]);
+    if (!animation_) return;
+    std::vector<AnimatedSurface>& animated = animation_->surfaces;
+    for (std::size_t at = 0; at < animated.size(); ++at) visit(animated[at], *surfaces[at]);
   }
   template <class Visit>
   void ForEachBone(Visit visit) {
-    for (const auto& joint : bones) {
+    for (const auto& joint : bones()) {
       if (joint.bone) visit(*joint.bone);
     }
   }
@@ -166,14 +183,10 @@ class Mesh : public Entity, public HasUserdata<Mesh> {
 
   // What a free touches comes first.
   SurfaceList surfaces;
-  int surface_count = 0;                       ///< How many there are, or kNotOwned.
-  std::vector<AnimatedSurface> anim_surfaces;  ///< The partners of as many of `surfaces`, in order.
-  std::vector<Joint> bones;                    ///< Bone number k is entry k - 1.
+  int surface_count = 0;  ///< How many there are, or kNotOwned.
 
  private:
-  using BakedFrame = std::vector<AnimatedSurface::Positions>;  // For each animated surface.
-
-  std::shared_ptr<const std::vector<BakedFrame>> baked_frames_;
+  std::unique_ptr<MeshAnimation> animation_;
   std::shared_ptr<const SharedTree> collision_tree_;
 
  protected:
@@ -182,6 +195,10 @@ class Mesh : public Entity, public HasUserdata<Mesh> {
   void SetBlend(int blend) override;
 
  private:
+  static inline const MeshAnimation kNoAnimation{};
+
+  const MeshAnimation& animation() const { return animation_ ? *animation_ : kNoAnimation; }
+  MeshAnimation& EditAnimation();
   gl::Batch DrawnBatch(std::size_t index);
   /// Replaces bones or key frames by one pose for every frame. False, with no change, if that is too much.
   bool BakeFrames();
@@ -194,8 +211,7 @@ class Mesh : public Entity, public HasUserdata<Mesh> {
 
   bool bounds_dirty_ = true;
   bool bounds_fixed_ = false;
-  bool known_to_surfaces_ = false;  // As a dependent of each.
-  int baked_frame_ = 0;
+  bool known_to_surfaces_ = false;       // As a dependent of each.
   std::uint64_t bounds_checked_at_ = 0;  // No shape stamp up to this one makes the bounds stale.
   float min_x = 0, min_y = 0, min_z = 0, max_x = 0, max_y = 0, max_z = 0;
   std::uint64_t tree_checked_at_ = 0;  // The latest shape stamp when the tree was last found to be right.

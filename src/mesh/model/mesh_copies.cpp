@@ -29,7 +29,7 @@ Entity* Mesh::CopyEntity(Entity* new_parent) {
   GetBounds();
   // Listed before the copy exists, since that may be put below this mesh.
   std::vector<Bone*> bones_below;
-  if (!bones.empty()) CopyBonesList(*this, bones_below);
+  if (!bones().empty()) CopyBonesList(*this, bones_below);
   Owned<Mesh> copy = CopyAs<Mesh>(new_parent);
   copy->brush = brush;
   copy->surfaces.reserve(surfaces.size());

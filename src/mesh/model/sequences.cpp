@@ -64,7 +64,7 @@ int Entity::AddAnimSeq(int length) {
   if (anim == AnimKind::bones) {
     mesh->ForEachBone([&](Bone& bone) { bone.keys.Edit().Resize(playback().seqs_last[0]); });
   } else {
-    for (AnimatedSurface& animated : mesh->anim_surfaces) animated.MoveLastKey(playback().seqs_last[0]);
+    for (AnimatedSurface& animated : mesh->EditAnimSurfaces()) animated.MoveLastKey(playback().seqs_last[0]);
   }
   return sequence;
 }
