@@ -19,13 +19,15 @@ struct Entry {
 constexpr Sphere kNowhere{{}, -Box::kInfinity};
 /// How far from its place a joining entity looks for a gap to close. Every entry in between moves by one.
 constexpr std::size_t kReach = 64;
+/// The walk leaves a gap after so many entries, so that an entity that joins anywhere finds one within reach.
+constexpr std::size_t kSpacing = 32;
 
 std::vector<Entry> entries;
 std::vector<FourSpheres> spheres;  // One lane for each entry.
 std::size_t valid_count = 0;       // Later entries may point at freed entities, and are only dropped.
 std::size_t gap_count = 0;         // At least as many as there are null entries.
-std::vector<std::uint32_t>
-    moved;  // Has room for every entry. An entry may be listed twice, or have moved on.
+// Has room for every entry. An entry may be listed twice, or have moved on.
+std::vector<std::uint32_t> moved;
 
 bool IsKept(const Entity& entity) {
   return entity.walk_place.entry < valid_count && entries[entity.walk_place.entry].entity == &entity;
@@ -109,10 +111,18 @@ bool InsertBefore(Entity& entity, std::uint32_t& next) {
   return NoteStale(entity.walk_place.entry);
 }
 
-void Append(Entity& entity) {
-  entity.walk_place.entry = static_cast<std::uint32_t>(entries.size());
-  entries.push_back({&entity});
+std::uint32_t AppendEntry(Entity* entity) {
+  entries.push_back({entity});
   if (spheres.size() * kLanes < entries.size()) spheres.emplace_back();
+  return static_cast<std::uint32_t>(entries.size() - 1);
+}
+
+void Append(Entity& entity) {
+  if (entries.size() % kSpacing == kSpacing - 1) {
+    SetSphere(AppendEntry(nullptr), std::nullopt);
+    ++gap_count;
+  }
+  entity.walk_place.entry = AppendEntry(&entity);
   Refresh(entity);
 }
 

@@ -11,9 +11,14 @@ namespace veltrim {
 namespace {
 
 std::vector<Entity*> enlisted;
+int spheres_asked = 0;
 
 struct Probe : Mesh {
   void Enlist(Camera&) override { enlisted.push_back(this); }
+  std::optional<Sphere> DrawnSphere() override {
+    ++spheres_asked;
+    return Mesh::DrawnSphere();
+  }
 };
 
 /// Changes a scene at random, and compares the kept walk with a plain one.
@@ -98,6 +103,47 @@ TEST_F(SceneWalkTest, AfterAnyChangesItDoesWhatAPlainWalkWould) {
     seen_in_all += seen.size();
   }
   EXPECT_GT(seen_in_all, 10000u);
+}
+
+/// A change early in a large tree costs the next walk what changed, not everything after it.
+TEST_F(SceneWalkTest, AChangeEarlyInTheTreeAsksOnlyWhatChangedForItsSphere) {
+  struct Case {
+    const char* change;
+    void (*make)(Entity& group, Entity& first, Entity& second, Entity& mover);
+    int spheres;  // That the next walk asks for.
+  };
+  const Case cases[] = {
+      {"a new child for the first",
+       [](Entity&, Entity& first, Entity&, Entity&) { Entity::Create<Probe>("Probe", &first).release(); }, 1},
+      {"a child freed, and a new one in its place",
+       [](Entity&, Entity&, Entity&, Entity& mover) {
+         Entity* parent = mover.parent;
+         mover.FreeEntity();
+         Entity::Create<Probe>("Probe", parent).release();
+       },
+       1},
+      {"a child moved to the next parent",
+       [](Entity&, Entity&, Entity& second, Entity& mover) { mover.EntityParent(&second, false); }, 1},
+      {"a child moved up to the group",
+       [](Entity& group, Entity&, Entity&, Entity& mover) { mover.EntityParent(&group, true); }, 1},
+  };
+  Camera* camera = Camera::CreateCamera(nullptr);
+  camera->frustum = Frustum::FromClipMatrix(camera->proj_mat);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    Pivot* group = Pivot::CreatePivot(nullptr);
+    Probe* first = Entity::Create<Probe>("Probe", group).release();
+    Probe* second = Entity::Create<Probe>("Probe", group).release();
+    Probe* mover = Entity::Create<Probe>("Probe", first).release();
+    for (int count = 0; count < 1000; ++count) Entity::Create<Probe>("Probe", nullptr).release();
+    SceneWalk::Run(*camera);
+
+    c.make(*group, *first, *second, *mover);
+    spheres_asked = 0;
+    SceneWalk::Run(*camera);
+    EXPECT_EQ(spheres_asked, c.spheres);
+    group->FreeEntity();
+  }
 }
 
 }  // namespace
