@@ -34,6 +34,12 @@ SpriteBatch& SpriteBatch::For(const Sprite& sprite) {
 SpriteBatch& SpriteBatch::Begin(const BatchKey& key) {
   if (batches_in_use == sprite_batch_list.size()) sprite_batch_list.emplace_back();
   SpriteBatch& batch = sprite_batch_list[batches_in_use++];
+  // A texture freed since may have left its address to the new one.
+  if (!batch.has_brush_ || !(batch.key_ == key) || batch.brush_.GetBrushTexture(0) != key.texture) {
+    batch.brush_ = key.ToBrush();
+    batch.brush_.fx = Fx::full_bright | Fx::vertex_colors | Fx::force_blending;
+    batch.has_brush_ = true;
+  }
   batch.key_ = key;
   batch.sprite_count_ = 0;
   batch.low_ = Splat(Box::kInfinity);
@@ -88,9 +94,7 @@ Vector SpriteBatch::SortPosition() const {
 
 void SpriteBatch::Render() {
   const gl::Batch batch = quad_stream->Send(vertices_.data(), sprite_count_);
-  Brush brush = key_.ToBrush();
-  brush.fx = Fx::full_bright | Fx::vertex_colors | Fx::force_blending;
-  Draw({batch, Matrix{}, Appearance::Of(brush, key_.order), brush, nullptr, Global::ambient_shader});
+  Draw({batch, Matrix{}, Appearance::Of(brush_, key_.order), brush_, nullptr, Global::ambient_shader});
 }
 
 }  // namespace veltrim

@@ -31,6 +31,10 @@ class SpriteBatch : public Drawable {
   static SpriteBatch& Begin(const BatchKey& key);
 
   BatchKey key_;
+  // Made again only when the key changes, since setting its texture allocates: a steady frame allocates
+  // nothing.
+  Brush brush_;
+  bool has_brush_ = false;
   int sprite_count_ = 0;
   Float4 low_, high_;                         // The box around the quads, in x, y and z.
   std::vector<QuadStream::Vertex> vertices_;  // Never shrinks, so that adding a quad only writes it.
