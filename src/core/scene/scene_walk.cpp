@@ -81,7 +81,8 @@ bool MoveEntry(std::size_t from, std::size_t to) {
 }
 
 /// Gives a joining entity the entry right before `next`, by closing the nearest gap on either side, and
-/// moves `next` on to the entry after it. False, with the walk kept only up to `next`, where no gap is near.
+/// leaves `next` at the entry that follows it. False, with the walk kept only up to `next`, where no gap is
+/// near.
 bool InsertBefore(Entity& entity, std::uint32_t& next) {
   std::size_t gap = next, last_gap_after = std::min(valid_count, next + kReach);
   while (gap > 0 && next - gap < kReach && entries[gap - 1].entity) --gap;
