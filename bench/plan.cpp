@@ -13,9 +13,10 @@ void AddCosts(Plan& plan) {
     plan.cases.push_back(measured);
     plan.costs.push_back({title, measured.name, Plan::kUnit, target});
   };
-  add("5,000 cubes in view, each with its own colour", 2, {"cubes", Cubes(5000, CubesAre::kStill), kSteady});
-  add("the same, each turned every frame", 2.5, {"cubes_turned", Cubes(5000, CubesAre::kTurned), kSteady});
-  add("the same, blended", 2.5, {"cubes_blended", Cubes(5000, CubesAre::kBlended), kSteady});
+  add("5,000 cubes in view, each with its own colour", 1.25,
+      {"cubes", Cubes(5000, CubesAre::kStill), kSteady});
+  add("the same, each turned every frame", 1.5, {"cubes_turned", Cubes(5000, CubesAre::kTurned), kSteady});
+  add("the same, blended", 1.3, {"cubes_blended", Cubes(5000, CubesAre::kBlended), kSteady});
   add("50,000 cubes, 2% of them in view", 1.3,
       {"field", CubeField(50000, EachFrame::kNothingChanges), kSteady});
   add("the same, one freed and one created every frame", kNoTarget,
@@ -28,12 +29,12 @@ void AddCosts(Plan& plan) {
       {"field_hidden", CubeField(50000, EachFrame::kOneIsHidden), kSteady});
   add("the same, a vertex moved every frame", kNoTarget,
       {"field_reshaped", CubeField(50000, EachFrame::kOneIsReshaped), kSteady});
-  add("10,000 textured sprites in render mode 2", 0.5, {"sprites", BatchedSprites(10000), kSteady});
+  add("10,000 textured sprites in render mode 2", 0.08, {"sprites", BatchedSprites(10000), kSteady});
   add("100 animated copies: 6 bones, 168 vertices, 220 frames", 0.3,
       {"animation", AnimatedCopies(100), kSteady});
   add("10,000 long slanted `LinePick`s at 30,000 triangles", 7, {"picks", LinePicks(10000, 30000)});
   add("making that mesh with `AddVertex` and `AddTriangle`", kNoTarget, {"modelling", Modelling(30000)});
-  add("building that mesh's tree", 8, {"tree", TreeBuilding(30000)});
+  add("building that mesh's tree", 2.5, {"tree", TreeBuilding(30000)});
   add("one update of 500 spheres sliding on that mesh", 2, {"sliding", SlidingSpheres(500, 30000), kSteady});
   add("loading that animated model from a B3D file", 0.1, {"load_b3d", CharacterLoading()});
   add("loading an MD2 file of 342 vertices and 198 frames", 1, {"load_md2", Md2Loading(342, 198)});
