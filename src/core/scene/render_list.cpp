@@ -15,6 +15,28 @@ std::uint32_t BitsOf(float value) {
   return bits;
 }
 
+/// How many entries ahead of the one drawn a drawable is fetched into the cache, and how much of it: an
+/// entity's first lines hold what a frame reads, and a mesh's list of surfaces follows them.
+constexpr std::size_t kFetchAhead = 16;
+constexpr int kFetchedLines = 6, kLineBytes = 64;
+
+/// A smaller drawable has the lines after it fetched too, which costs nothing and faults on no address.
+void Fetch(const Drawable* drawable) {
+  const auto start = reinterpret_cast<std::uintptr_t>(drawable);
+  for (int line = 0; line < kFetchedLines; ++line)
+    __builtin_prefetch(reinterpret_cast<const void*>(start + line * kLineBytes));
+}
+
+/// Renders drawable(0) to drawable(count - 1). Sorted by distance, or added as the walk met them, the
+/// drawables lie all over memory, and waiting for each would cost more than drawing it.
+template <class DrawableAt>
+void RenderInTurn(std::size_t count, DrawableAt drawable) {
+  for (std::size_t index = 0; index < count; ++index) {
+    if (index + kFetchAhead < count) Fetch(drawable(index + kFetchAhead));
+    drawable(index)->Render();
+  }
+}
+
 }  // namespace
 
 void RenderList::Clear() {
@@ -43,14 +65,14 @@ void RenderList::KeyByDistanceFrom(const Vector& eye) {
 
 void RenderList::RenderSorted(std::vector<Entry>& entries) {
   RadixSort(entries, scratch_);
-  for (const Entry& entry : entries) entry.drawable->Render();
+  RenderInTurn(entries.size(), [&](std::size_t index) { return entries[index].drawable; });
 }
 
 void RenderList::Render(const Vector& eye) {
   KeyByDistanceFrom(eye);
   std::reverse(backdrops_.begin(), backdrops_.end());
   RenderSorted(backdrops_);
-  std::for_each(opaque_.rbegin(), opaque_.rend(), [](Drawable* drawable) { drawable->Render(); });
+  RenderInTurn(opaque_.size(), [&](std::size_t index) { return opaque_[opaque_.size() - 1 - index]; });
   RenderSorted(blended_);
   RenderSorted(overlays_);
 }
