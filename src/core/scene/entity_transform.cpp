@@ -1,3 +1,5 @@
+#include <cstring>
+#include <iterator>
 #include <limits>
 
 #include "core/base/degrees.h"
@@ -6,6 +8,30 @@
 
 namespace veltrim {
 namespace {
+
+/// The rotation by `angle` degrees about `axis`. A host mostly turns many entities by the same few angles, so
+/// the last three are kept: their sines and cosines cost more than the rest of a turn. They are matched bit
+/// for bit, so that a kept turn is exactly the one that would be made.
+const MMatrix& TurnAbout(float angle, const Vector& axis) {
+  struct Kept {
+    bool made = false;
+    float key[4];
+    MMatrix turn;
+  };
+  static Kept kept[3];
+  static std::size_t next = 0;
+
+  const float key[] = {angle, axis.x, axis.y, axis.z};
+  for (const Kept& turn : kept) {
+    if (turn.made && std::memcmp(turn.key, key, sizeof key) == 0) return turn.turn;
+  }
+  Kept& turn = kept[next];
+  next = (next + 1) % std::size(kept);
+  turn.made = true;
+  std::memcpy(turn.key, key, sizeof key);
+  turn.turn = Basis(RotationMatrix(Quaternion_FromAngleAxis(angle, axis.x, axis.y, axis.z)));
+  return turn.turn;
+}
 
 MMatrix ScaleColumns(const MMatrix& m, const Vector& scale) {
   return {m.i * scale.x, m.j * scale.y, m.k * scale.z};
@@ -109,7 +135,7 @@ void Entity::TurnEntity(const Vector& angles, bool global) {
 }
 
 void Entity::MQ_Turn(float angle, const Vector& axis, bool global) {
-  const MMatrix turn = Basis(RotationMatrix(Quaternion_FromAngleAxis(angle, axis.x, axis.y, axis.z)));
+  const MMatrix turn = TurnAbout(angle, axis);
   rotmat = global ? turn * rotmat : rotmat * turn;
 }
 

@@ -114,6 +114,21 @@ TEST_F(EntityTransforms, TurningGoesPitchYawRollAboutOwnOrParentAxes) {
   EXPECT_TRUE(AreNear(AnglesOf(about_parent, kLocal), chained({roll, yaw, pitch, start})));
 }
 
+TEST_F(EntityTransforms, EachTurnFollowsItsOwnAngleAndAxisWhateverCameBefore) {
+  // The same angle about each axis, angles that differ only in sign, and more kinds than are kept, twice
+  // over.
+  const Triple turns[] = {{0, 30, 0}, {30, 0, 0}, {0, 0, 30}, {0, -30, 0}, {0, 45, 0},
+                          {0, 30, 0}, {0, 0, 45}, {30, 0, 0}, {0, -30, 0}, {0, 0, 30}};
+  for (int round = 0; round < 2; ++round) {
+    for (const Triple& turn : turns) {
+      Entity* entity = CreatePivot(nullptr);
+      TurnEntity(entity, turn[0], turn[1], turn[2], kLocal);
+      EXPECT_TRUE(AreNear(AnglesOf(entity, kLocal), {turn[0], turn[1], turn[2]}))
+          << testing::PrintToString(turn);
+    }
+  }
+}
+
 TEST_F(EntityTransforms, AParentFlattenedToZeroIsNotDividedBy) {
   Entity* child = CreatePivot(PlacedPivot(nullptr, {1, 1, 1}, {}, {2, 0, 2}));
 
