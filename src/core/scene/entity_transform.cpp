@@ -2,6 +2,7 @@
 #include <iterator>
 #include <limits>
 
+#include "collision/geometry/float4.h"
 #include "core/base/degrees.h"
 #include "core/base/quaternion.h"
 #include "core/scene/entity.h"
@@ -9,27 +10,43 @@
 namespace veltrim {
 namespace {
 
-/// The rotation by `angle` degrees about `axis`. A host mostly turns many entities by the same few angles, so
-/// the last three are kept: their sines and cosines cost more than the rest of a turn. They are matched bit
-/// for bit, so that a kept turn is exactly the one that would be made.
-const MMatrix& TurnAbout(float angle, const Vector& axis) {
+/// A 3 x 3 matrix whose columns fill three of four lanes. Its product takes the same steps as MMatrix's in
+/// each lane, and so gives the same bits, a column at a time.
+struct WideBasis {
+  Float4 i, j, k;
+
+  static WideBasis Of(const MMatrix& m) { return {Widen(m.i), Widen(m.j), Widen(m.k)}; }
+  static Float4 Widen(const Vector& v) { return Float4{v.x, v.y, v.z, 0}; }
+  static Vector Narrow(Float4 v) { return {v[0], v[1], v[2]}; }
+
+  MMatrix Narrow() const { return {Narrow(i), Narrow(j), Narrow(k)}; }
+  Float4 operator*(Float4 v) const { return i * v[0] + j * v[1] + k * v[2]; }
+  WideBasis operator*(const WideBasis& m) const { return {*this * m.i, *this * m.j, *this * m.k}; }
+};
+
+/// The rotation by `angle` degrees about the x, y or z axis (0, 1 or 2). A host mostly turns many entities by
+/// the same few angles, so the last three are kept: their sines and cosines cost more than the rest of a
+/// turn. They are matched bit for bit, so that a kept turn is exactly the one that would be made.
+const WideBasis& TurnAbout(float angle, int axis) {
   struct Kept {
-    bool made = false;
-    float key[4];
-    MMatrix turn;
+    int axis = -1;  // None yet.
+    float angle;
+    WideBasis turn;
   };
   static Kept kept[3];
   static std::size_t next = 0;
 
-  const float key[] = {angle, axis.x, axis.y, axis.z};
   for (const Kept& turn : kept) {
-    if (turn.made && std::memcmp(turn.key, key, sizeof key) == 0) return turn.turn;
+    if (turn.axis == axis && std::memcmp(&turn.angle, &angle, sizeof angle) == 0) return turn.turn;
   }
   Kept& turn = kept[next];
   next = (next + 1) % std::size(kept);
-  turn.made = true;
-  std::memcpy(turn.key, key, sizeof key);
-  turn.turn = Basis(RotationMatrix(Quaternion_FromAngleAxis(angle, axis.x, axis.y, axis.z)));
+  turn.axis = axis;
+  turn.angle = angle;
+  const float about[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+  const float* along = about[axis];
+  turn.turn =
+      WideBasis::Of(Basis(RotationMatrix(Quaternion_FromAngleAxis(angle, along[0], along[1], along[2]))));
   return turn.turn;
 }
 
@@ -128,15 +145,15 @@ void Entity::RotateEntity(const Vector& angles, bool global) {
 }
 
 void Entity::TurnEntity(const Vector& angles, bool global) {
-  if (angles.x != 0) MQ_Turn(angles.x, {1, 0, 0}, global);
-  if (angles.y != 0) MQ_Turn(angles.y, {0, 1, 0}, global);
-  if (angles.z != 0) MQ_Turn(angles.z, {0, 0, 1}, global);
+  const float about[] = {angles.x, angles.y, angles.z};
+  WideBasis rotation = WideBasis::Of(rotmat);
+  for (int axis = 0; axis < 3; ++axis) {
+    if (about[axis] == 0) continue;
+    const WideBasis& turn = TurnAbout(about[axis], axis);
+    rotation = global ? turn * rotation : rotation * turn;
+  }
+  rotmat = rotation.Narrow();
   MQ_Update();
-}
-
-void Entity::MQ_Turn(float angle, const Vector& axis, bool global) {
-  const MMatrix turn = TurnAbout(angle, axis);
-  rotmat = global ? turn * rotmat : rotmat * turn;
 }
 
 void Entity::TransformEntity(const float* matrix) {

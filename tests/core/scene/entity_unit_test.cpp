@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <random>
+
+#include "core/base/quaternion.h"
 #include "core/scene/camera.h"
 #include "core/scene/pivot.h"
 
@@ -42,6 +46,37 @@ TEST_F(Entities, TheCameraInUseIsForgottenWhenItIsFreed) {
   Global::camera_in_use = Camera::CreateCamera(grandchild);
   top->FreeEntity();
   EXPECT_EQ(Global::camera_in_use, nullptr);
+}
+
+// Each axis turn is its own product, in x, y, z order, whatever is kept between entities: the angles come
+// from a few values so that kept turns are both reused and replaced, and the rotations hold signed zeros.
+TEST_F(Entities, TurnsGiveTheBitsOfOneProductForEachAxisInTurn) {
+  std::mt19937 dice(7);
+  const float angles[] = {0, -0.0f, 1, 2, 3, -45, 90, 1e-6f, 359.5f};
+  const float zeros[] = {0, -0.0f};
+  std::uniform_real_distribution<float> any(-1, 1);
+  const auto pick = [&](const auto& values) { return values[dice() % std::size(values)]; };
+  const auto entry = [&]() { return dice() % 4 ? any(dice) : pick(zeros); };
+  const auto pick_vector = [&]() { return Vector{entry(), entry(), entry()}; };
+
+  for (int step = 0; step < 3000; ++step) {
+    const MMatrix start{pick_vector(), pick_vector(), pick_vector()};
+    const Vector turn{pick(angles), pick(angles), pick(angles)};
+    const bool global = dice() % 2;
+
+    MMatrix expected = start;
+    for (int axis = 0; axis < 3; ++axis) {
+      if (turn[axis] == 0) continue;
+      const Vector along{axis == 0 ? 1.0f : 0, axis == 1 ? 1.0f : 0, axis == 2 ? 1.0f : 0};
+      const MMatrix about =
+          Basis(RotationMatrix(Quaternion_FromAngleAxis(turn[axis], along.x, along.y, along.z)));
+      expected = global ? about * expected : expected * about;
+    }
+    Entity* const turned = step % 2 ? first : grandchild;
+    turned->rotmat = start;
+    turned->TurnEntity(turn, global);
+    ASSERT_EQ(std::memcmp(&turned->rotmat, &expected, sizeof expected), 0) << "at step " << step;
+  }
 }
 
 }  // namespace
