@@ -149,6 +149,8 @@ class Entity : public Drawable, public WeakTarget, public Recycled {
   /// Angles are pitch, yaw and roll.
   void RotateEntity(const Vector& angles, bool global = false);
   void TurnEntity(const Vector& angles, bool global = false);
+  /// A turn about any axis: the entity's own or, if `global`, its parent's.
+  void MQ_Turn(float angle, const Vector& axis, bool global);
   void TransformEntity(const float* matrix);
   void EntityTransform(float* matrix) const;
   float* EntityMatrix() { return mat.data(); }

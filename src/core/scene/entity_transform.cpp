@@ -156,6 +156,11 @@ void Entity::TurnEntity(const Vector& angles, bool global) {
   MQ_Update();
 }
 
+void Entity::MQ_Turn(float angle, const Vector& axis, bool global) {
+  const MMatrix turn = Basis(RotationMatrix(Quaternion_FromAngleAxis(angle, axis.x, axis.y, axis.z)));
+  rotmat = global ? turn * rotmat : rotmat * turn;
+}
+
 void Entity::TransformEntity(const float* matrix) {
   rotmat = {Vector::At(matrix), Vector::At(matrix + 4), Vector::At(matrix + 8)};
   PositionEntity(Vector::At(matrix + 12).FlipZ());

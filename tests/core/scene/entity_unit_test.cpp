@@ -3,7 +3,6 @@
 #include <cstring>
 #include <random>
 
-#include "core/base/quaternion.h"
 #include "core/scene/camera.h"
 #include "core/scene/pivot.h"
 
@@ -64,18 +63,17 @@ TEST_F(Entities, TurnsGiveTheBitsOfOneProductForEachAxisInTurn) {
     const Vector turn{pick(angles), pick(angles), pick(angles)};
     const bool global = dice() % 2;
 
-    MMatrix expected = start;
+    // One turn about each axis whose angle is not 0, each worked out afresh.
+    Entity* const reference = step % 2 ? grandchild : first;
+    reference->rotmat = start;
     for (int axis = 0; axis < 3; ++axis) {
-      if (turn[axis] == 0) continue;
       const Vector along{axis == 0 ? 1.0f : 0, axis == 1 ? 1.0f : 0, axis == 2 ? 1.0f : 0};
-      const MMatrix about =
-          Basis(RotationMatrix(Quaternion_FromAngleAxis(turn[axis], along.x, along.y, along.z)));
-      expected = global ? about * expected : expected * about;
+      if (turn[axis] != 0) reference->MQ_Turn(turn[axis], along, global);
     }
     Entity* const turned = step % 2 ? first : grandchild;
     turned->rotmat = start;
     turned->TurnEntity(turn, global);
-    ASSERT_EQ(std::memcmp(&turned->rotmat, &expected, sizeof expected), 0) << "at step " << step;
+    ASSERT_EQ(std::memcmp(&turned->rotmat, &reference->rotmat, sizeof(MMatrix)), 0) << "at step " << step;
   }
 }
 
