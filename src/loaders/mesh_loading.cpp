@@ -55,13 +55,13 @@ int Entity::LoadAnimSeq(const std::string& file) {
   // Any number of bones may share a name, and each gets the keys.
   Allowance key_bytes(kMostKeyBytes);
   for (const auto& [bone, more_keys] : matches) key_bytes.Spend(more_keys->CountBytes());
-  const int sequence = key_bytes.Exceeded() ? 0 : AppendSequence(loaded->playback().seqs_last[0]);
+  const int sequence = key_bytes.Exceeded() ? 0 : AppendSequence(loaded->playback().anim_seqs_last[0]);
   if (sequence == 0) return 0;
 
   for (const auto& [bone, more_keys] : matches) {
     AnimationKeys& keys = bone->keys.Edit();
-    keys.Splice(playback().seqs_first[sequence], *more_keys);
-    keys.Resize(playback().seqs_last[0]);
+    keys.Splice(playback().anim_seqs_first[sequence], *more_keys);
+    keys.Resize(playback().anim_seqs_last[0]);
   }
   return sequence;
 }

@@ -14,7 +14,7 @@ void SetCollisionType(Entity& entity, int type) {
   } else {
     CollisionPair::ent_lists[type].PushBack(&entity, state.type_link);
   }
-  state.type = type;
+  state.collision_type = type;
 }
 
 }  // namespace
@@ -84,7 +84,7 @@ void Entity::CopyCollisionSettingsFrom(const Entity& source) {
   CollisionState& state = EditCollision();
   state.radius_x = from.radius_x, state.radius_y = from.radius_y;
   EntityBox({from.box_x, from.box_y, from.box_z}, {from.box_w, from.box_h, from.box_d});
-  SetCollisionType(*this, from.type);
+  SetCollisionType(*this, from.collision_type);
   EntityPickMode(from.pick_mode);
 }
 

@@ -215,7 +215,7 @@ class Entity : public Drawable, public WeakTarget, public Recycled {
 
   /// A negative type marks a moving destination. Types outside -99..99 are ignored.
   void EntityType(int type, bool recursive);
-  int GetEntityType() const { return collision().type; }
+  int GetEntityType() const { return collision().collision_type; }
   void EntityRadius(float horizontal, float vertical);
   void EntityBox(const Vector& corner, const Vector& size);
   void EntityPickMode(int mode);
@@ -242,8 +242,8 @@ class Entity : public Drawable, public WeakTarget, public Recycled {
   void SetAnimTime(float time, int sequence);
   float AnimTime() const;
   int AnimLength() const;
-  int AnimSeq() const { return playback().seq; }
-  bool Animating() const { return playback().mode != AnimMode::stopped || playback().trans != 0; }
+  int AnimSeq() const { return playback().anim_seq; }
+  bool Animating() const { return playback().anim_mode != AnimMode::stopped || playback().anim_trans != 0; }
   void SetAnimKey(float frame, bool position, bool rotation, bool scale);
   /// These three return the new sequence's number, or 0.
   int ExtractAnimSeq(int first, int last, int sequence);

@@ -27,7 +27,7 @@ struct AnimMode {
 struct CollisionState : Recycled {
   Vector OldPosition() const { return {old_x, old_y, old_z}; }
 
-  int type = 0;
+  int collision_type = 0;
   bool dynamic = false;  ///< Once given a negative type, it is swept from old_mat to mat.
   int pick_mode = 0;
   float radius_x = 1, radius_y = 1;
@@ -42,13 +42,13 @@ struct CollisionState : Recycled {
 
 /// Where an entity is in its animation sequences. Only a mesh with animation sets it.
 struct Playback : Recycled {
-  bool update = false;  ///< Whether UpdateWorld moves it on.
-  int mode = AnimMode::stopped;
-  float time = 0;  ///< An absolute frame number; during a transition its weight, from 0 to 1.
-  float speed = 0;
-  int seq = 0, trans = 0, dir = 1;
+  bool anim_update = false;  ///< Whether UpdateWorld moves it on.
+  int anim_mode = AnimMode::stopped;
+  float anim_time = 0;  ///< An absolute frame number; during a transition its weight, from 0 to 1.
+  float anim_speed = 0;
+  int anim_seq = 0, anim_trans = 0, anim_dir = 1;
   int no_seqs = 0;  ///< The number of the last sequence.
-  SequenceFrames seqs_first, seqs_last;
+  SequenceFrames anim_seqs_first, anim_seqs_last;
   ListLink<Entity> animate_link;
 };
 

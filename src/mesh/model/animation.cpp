@@ -47,7 +47,7 @@ void Animation::AnimateMesh2(Mesh& mesh, float weight, int first) {
   } else if (mesh.anim == AnimKind::vertex_keys) {
     // The pose that the transition started from is gone, so each step covers its share of what is left.
     PoseKeyFrames(mesh, [&](AnimatedSurface& animated, const Geometry& rest) {
-      animated.BlendTowards(rest, first, 1.0f / mesh.playback().trans);
+      animated.BlendTowards(rest, first, 1.0f / mesh.playback().anim_trans);
     });
   }
 }

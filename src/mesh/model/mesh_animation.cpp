@@ -17,7 +17,7 @@ bool IsSmallEnoughToBake(Mesh& mesh) {
   mesh.ForEachAnimated([&](AnimatedSurface&, Surface& rest) {
     frame_bytes += sizeof(AnimatedSurface::Positions) + sizeof(float) * rest.geometry().positions.size();
   });
-  return frame_bytes * (mesh.playback().seqs_last[0] + 1.0) <= kMostBytes;
+  return frame_bytes * (mesh.playback().anim_seqs_last[0] + 1.0) <= kMostBytes;
 }
 
 }  // namespace
@@ -31,7 +31,7 @@ void Mesh::StartAnimation(int kind, int last_frame) {
   std::vector<AnimatedSurface>& animated = EditAnimSurfaces();
   while (animated.size() < surfaces.size()) animated.emplace_back(surfaces[animated.size()]->geometry());
   anim = kind;
-  EditPlayback().seqs_last[0] = last_frame;
+  EditPlayback().anim_seqs_last[0] = last_frame;
 }
 
 Bone* Mesh::CreateBone(Entity* new_parent) {
@@ -72,7 +72,7 @@ const std::vector<float>& Mesh::DrawnPositions(std::size_t index) const {
 bool Mesh::BakeFrames() {
   if (anim == AnimKind::none || anim == AnimKind::baked) return true;
   if (!IsSmallEnoughToBake(*this)) return false;
-  const int last = playback().seqs_last[0];
+  const int last = playback().anim_seqs_last[0];
   auto frames = std::make_shared<std::vector<MeshAnimation::BakedFrame>>(last + 1);
   for (int frame = 0; frame <= last; ++frame) {
     Animation::AnimateMesh(*this, frame, 0, last);
@@ -103,16 +103,16 @@ void Mesh::CopyAnimationFrom(const Mesh& source) {
   if (!source.extras().playback) return;
   const Playback& from = *source.extras().playback;
   Playback& to = EditPlayback();
-  to.seqs_first = from.seqs_first;
-  to.seqs_last = from.seqs_last;
+  to.anim_seqs_first = from.anim_seqs_first;
+  to.anim_seqs_last = from.anim_seqs_last;
   to.no_seqs = from.no_seqs;
-  to.update = from.update;
-  to.mode = from.mode;
-  to.time = from.time;
-  to.speed = from.speed;
-  to.seq = from.seq;
-  to.trans = from.trans;
-  to.dir = from.dir;
+  to.anim_update = from.anim_update;
+  to.anim_mode = from.anim_mode;
+  to.anim_time = from.anim_time;
+  to.anim_speed = from.anim_speed;
+  to.anim_seq = from.anim_seq;
+  to.anim_trans = from.anim_trans;
+  to.anim_dir = from.anim_dir;
 }
 
 void Mesh::CopyBonesList(Entity& entity, std::vector<Bone*>& list) {

@@ -20,7 +20,7 @@ Mesh* Mesh::RepeatMesh(Entity* new_parent) {
   repeat->CopyCollisionSettingsFrom(*this);
   repeat->CopyBoundsFrom(*this);
   repeat->CopyAnimationFrom(*this);
-  repeat->show_deformed = playback().mode != AnimMode::stopped;
+  repeat->show_deformed = playback().anim_mode != AnimMode::stopped;
   return repeat.release();
 }
 
@@ -38,7 +38,7 @@ Entity* Mesh::CopyEntity(Entity* new_parent) {
   copy->CopyBoundsFrom(*this);
   copy->CopyAnimationFrom(*this);
   copy->CopySkeletonFrom(*this, bones_below);
-  if (playback().update) animate_list.PushBack(copy.get(), copy->EditPlayback().animate_link);
+  if (playback().anim_update) animate_list.PushBack(copy.get(), copy->EditPlayback().animate_link);
   return copy.release();
 }
 

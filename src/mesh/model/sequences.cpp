@@ -33,22 +33,22 @@ AnimatedSurface::Positions KeyFrame(const Mesh& mesh, const Geometry& shape, boo
 
 int Entity::NewSequence(int first, int last) {
   Playback& playback = EditPlayback();
-  playback.seqs_first.Set(playback.no_seqs + 1, first);
-  playback.seqs_last.Set(playback.no_seqs + 1, last);
+  playback.anim_seqs_first.Set(playback.no_seqs + 1, first);
+  playback.anim_seqs_last.Set(playback.no_seqs + 1, last);
   return ++playback.no_seqs;
 }
 
 int Entity::AppendSequence(int length) {
-  const int start = playback().seqs_last[0];
+  const int start = playback().anim_seqs_last[0];
   if (length < 0 || length > std::numeric_limits<int>::max() - start) return 0;
   const int sequence = NewSequence(start, start + length);
-  EditPlayback().seqs_last[0] = start + length;
+  EditPlayback().anim_seqs_last[0] = start + length;
   return sequence;
 }
 
 int Entity::ExtractAnimSeq(int first, int last, int sequence) {
   if (!HasSequence(sequence)) return 0;
-  const double start = playback().seqs_first[sequence];
+  const double start = playback().anim_seqs_first[sequence];
   return NewSequence(TruncateToInt(start + first), TruncateToInt(start + last));
 }
 
@@ -62,9 +62,10 @@ int Entity::AddAnimSeq(int length) {
   const int sequence = AppendSequence(length);
   if (sequence == 0) return 0;
   if (anim == AnimKind::bones) {
-    mesh->ForEachBone([&](Bone& bone) { bone.keys.Edit().Resize(playback().seqs_last[0]); });
+    mesh->ForEachBone([&](Bone& bone) { bone.keys.Edit().Resize(playback().anim_seqs_last[0]); });
   } else {
-    for (AnimatedSurface& animated : mesh->EditAnimSurfaces()) animated.MoveLastKey(playback().seqs_last[0]);
+    for (AnimatedSurface& animated : mesh->EditAnimSurfaces())
+      animated.MoveLastKey(playback().anim_seqs_last[0]);
   }
   return sequence;
 }
