@@ -64,6 +64,7 @@ class Brush : public HasUserdata<Brush> {
   bool AsksForBlending() const {
     if (alpha < 1 || blend == BlendMode::multiply || blend == BlendMode::add || (fx & Fx::force_blending))
       return true;
+    if (layer_count == 0) return false;
     const Texture* base = GetBrushTexture(0);
     return base && base->Has(TextureFlag::alpha);
   }
