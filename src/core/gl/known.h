@@ -20,4 +20,20 @@ class Known {
   bool known_ = false;
 };
 
+/// A switch, held in one byte that is also its being unknown, so that asking about it is one comparison.
+template <>
+class Known<bool> {
+ public:
+  bool Becomes(bool value) {
+    if (state_ == static_cast<signed char>(value)) return false;
+    state_ = static_cast<signed char>(value);
+    return true;
+  }
+  void Forget() { state_ = kUnknown; }
+
+ private:
+  static constexpr signed char kUnknown = -1;
+  signed char state_ = kUnknown;
+};
+
 }  // namespace veltrim::gl
