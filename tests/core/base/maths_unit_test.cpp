@@ -39,6 +39,23 @@ TEST(MatrixMaths, MultiplyingByItselfSquares) {
   EXPECT_TRUE(IsNear(m, MovedTo(Matrix::RotationZ(180), 1, 1, 10)));
 }
 
+// Terms of such different sizes that almost any other order of adding them rounds differently, which would
+// also part the 32-bit build from the 64-bit one.
+TEST(MatrixMaths, EachElementOfAProductIsSummedFromTheLeft) {
+  constexpr float kTerms[] = {1e8f, 1,    -1e8f, 3,     0.5f, -7e4f, 7e4f,  1e-3f,
+                              -2,   5e7f, 1,     -5e7f, 9,    1e8f,  -1e8f, 0.25f};
+  Matrix a, b;
+  for (int i = 0; i < 16; ++i) a.data()[i] = kTerms[i], b.data()[i] = kTerms[(7 * i + 3) % 16] / 8;
+  const Matrix product = a * b;
+  for (int column = 0; column < 4; ++column) {
+    for (int row = 0; row < 4; ++row) {
+      float sum = a.grid[0][row] * b.grid[column][0];
+      for (int k = 1; k < 4; ++k) sum += a.grid[k][row] * b.grid[column][k];
+      EXPECT_EQ(product.grid[column][row], sum) << "column " << column << ", row " << row;
+    }
+  }
+}
+
 TEST(MatrixMaths, TheRigidInverseUndoesRotationAndTranslation) {
   const Matrix m = MovedTo(Matrix::Rotation(10, 20, 30), 1, 2, 3);
   EXPECT_TRUE(IsNear(m.RigidInverse() * m, Matrix{}));
