@@ -24,6 +24,11 @@ struct WideBasis {
   WideBasis operator*(const WideBasis& m) const { return {*this * m.i, *this * m.j, *this * m.k}; }
 };
 
+/// The rotation by `angle` degrees about `axis`, in the quaternion's standard form.
+MMatrix TurnMatrix(float angle, const Vector& axis) {
+  return Basis(RotationMatrix(Quaternion_FromAngleAxis(angle, axis.x, axis.y, axis.z)));
+}
+
 /// The rotation by `angle` degrees about the x, y or z axis (0, 1 or 2). A host mostly turns many entities by
 /// the same few angles, so the last three are kept: their sines and cosines cost more than the rest of a
 /// turn. They are matched bit for bit, so that a kept turn is exactly the one that would be made.
@@ -43,10 +48,8 @@ const WideBasis& TurnAbout(float angle, int axis) {
   next = (next + 1) % std::size(kept);
   turn.axis = axis;
   turn.angle = angle;
-  const float about[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
-  const float* along = about[axis];
-  turn.turn =
-      WideBasis::Of(Basis(RotationMatrix(Quaternion_FromAngleAxis(angle, along[0], along[1], along[2]))));
+  const Vector axes[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+  turn.turn = WideBasis::Of(TurnMatrix(angle, axes[axis]));
   return turn.turn;
 }
 
@@ -157,7 +160,7 @@ void Entity::TurnEntity(const Vector& angles, bool global) {
 }
 
 void Entity::MQ_Turn(float angle, const Vector& axis, bool global) {
-  const MMatrix turn = Basis(RotationMatrix(Quaternion_FromAngleAxis(angle, axis.x, axis.y, axis.z)));
+  const MMatrix turn = TurnMatrix(angle, axis);
   rotmat = global ? turn * rotmat : rotmat * turn;
 }
 
@@ -167,8 +170,9 @@ void Entity::TransformEntity(const float* matrix) {
 }
 
 void Entity::EntityTransform(float* matrix) const {
+  const Vector columns[] = {rotmat.i, rotmat.j, rotmat.k, {px, py, -pz}};
   for (int column = 0; column < 4; ++column) {
-    (column < 3 ? Column(WithBasis(rotmat), column) : Vector{px, py, -pz}).Store(matrix + 4 * column);
+    columns[column].Store(matrix + 4 * column);
     matrix[4 * column + 3] = 1;
   }
 }
