@@ -31,9 +31,7 @@ void Place(Entity& mover, const Vector& position) {
 }
 
 void SweepThroughStanding(Entity& mover, const CollisionPair& rule) {
-  const CollisionState& state = mover.collision();
-  CollisionInfo info(mover.WorldPosition(), mover.OldPosition(),
-                     {state.radius_x, state.radius_y, state.radius_x});
+  CollisionInfo info(mover.WorldPosition(), mover.OldPosition(), mover.collision().Radii());
   const auto test_all = [&](NearestHit& hit) {
     for (Entity* destination : rule.Destinations()) {
       if (destination == &mover || destination->Hidden()) continue;
@@ -65,8 +63,7 @@ class MovingMesh {
 
     CollisionInfo info(to_model_ * (mover.WorldPosition() - to_world_.pos),
                        to_old_model_ * (mover.OldPosition() - mesh_->OldPosition()),
-                       model_units_.Times({mover.collision().radius_x, mover.collision().radius_y,
-                                           mover.collision().radius_x}));
+                       model_units_.Times(mover.collision().Radii()));
     CollisionImpact last;
     const auto test_mesh = [&](NearestHit& hit) {
       hit.Test(info, *mesh_, Matrix{}, CollisionMethod::kPolygons);

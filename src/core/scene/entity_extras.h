@@ -26,6 +26,8 @@ struct AnimMode {
 /// had a type, a radius, a box or a pick mode reads the defaults.
 struct CollisionState : Recycled {
   Vector OldPosition() const { return {old_x, old_y, old_z}; }
+  /// The ellipsoid that the entity is swept as, in world units along x, y and z.
+  Vector Radii() const { return {radius_x, radius_y, radius_x}; }
 
   int collision_type = 0;
   bool dynamic = false;  ///< Once given a negative type, it is swept from old_mat to mat.
