@@ -81,8 +81,7 @@ int ExampleOpen(const char* name, int argc, char** argv) {
     std::exit(EXIT_SUCCESS);
   }
   if (!options) {
-    host::PrintUsage(example, std::cerr);
-    std::cerr << name << " --help explains the options.\n";
+    host::PrintWrongOptions(example);
     return 0;
   }
   session.options = *options;

@@ -32,10 +32,19 @@ std::optional<Options> ParseOptions(const Example& example, int argc, char** arg
   return options;
 }
 
+namespace {
+
 void PrintUsage(const Example& example, std::ostream& out) {
   out << "usage: " << example.name << " [--headless] [--frames COUNT] [--picture FILE.png]";
   for (const std::string& name : example.argument_names) out << ' ' << name;
   out << '\n';
+}
+
+}  // namespace
+
+void PrintWrongOptions(const Example& example) {
+  PrintUsage(example, std::cerr);
+  std::cerr << example.name << " --help explains the options.\n";
 }
 
 void PrintHelp(const Example& example) {
@@ -45,7 +54,9 @@ void PrintHelp(const Example& example) {
       << "\nIt plays in a window until Escape is pressed. Without a display, or with --headless, it plays\n"
          "a short while, writes the last frame as a picture and prints the picture's path.\n\n"
          "  --headless        draw without a window, although there is a display\n"
-         "  --frames COUNT    stop after COUNT frames; without a window, 90 by default\n"
+         "  --frames COUNT    stop after COUNT frames; without a window, "
+      << kDefaultFrames
+      << " by default\n"
          "  --picture FILE    where the picture goes; "
       << example.name
       << ".png by default\n"
@@ -71,10 +82,7 @@ int Run(const Example& example, int argc, char** argv) {
     PrintHelp(example);
     return EXIT_SUCCESS;
   }
-  if (!options) {
-    PrintUsage(example, std::cerr);
-    std::cerr << example.name << " --help explains the options.\n";
-  }
+  if (!options) PrintWrongOptions(example);
   return options && RunAnywhere(example, *options) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <ostream>
 
 #include "frame_loop.h"
 
@@ -33,8 +32,9 @@ inline void Resize(const Scene& scene, int width, int height) {
 
 /// Null when the options are not the example's; `arguments` must then be as many as its argument names.
 std::optional<Options> ParseOptions(const Example& example, int argc, char** argv);
-/// The usage line, to `out`; and with it what every option does, to standard output.
-void PrintUsage(const Example& example, std::ostream& out);
+/// The usage line and where to read more, to standard error.
+void PrintWrongOptions(const Example& example);
+/// The usage line and what every option does, to standard output.
 void PrintHelp(const Example& example);
 
 /// Makes the window's context current, or gives null when there is no display.
