@@ -1,7 +1,8 @@
-"""Writes the text of examples/python/veltrim.py from the declarations of include/veltrim.h.
+"""Writes the text of examples/python/veltrim.py from the declarations and comments of include/veltrim.h.
 
-Each command gets the ctypes of its arguments and result. A run of trailing arguments whose usual value is 0
-or null may be left off; DEFAULTS names them. scripts/list-commands calls this, and checks its output.
+Each command gets the ctypes of its arguments and result, its declaration and the comment above it, which
+help() shows. A run of trailing arguments whose usual value is 0 or null may be left off; DEFAULTS names them.
+scripts/list-commands calls this, and checks its output.
 """
 
 import keyword
@@ -26,6 +27,9 @@ SIMPLE = {
     "int*": "POINTER(c_int)",
     "unsigned char*": "POINTER(c_ubyte)",
 }
+
+# A string parameter with one of these names is a file's name, which may also be given as an os.PathLike.
+FILE_NAME = re.compile(r"^(\w+_)?file$")
 
 DECLARATION = re.compile(r"^(?P<result>.+?)\b(?P<name>\w+)\((?P<parameters>.*)\);$")
 CALLBACK = re.compile(r"^(?P<result>.+?)\(\*(?P<name>\w+)\)\((?P<parameters>.*)\)$")
@@ -68,14 +72,15 @@ class Types:
             kinds = [self.of(kind) for kind in split_parameters(callback["parameters"])]
             return f"CFUNCTYPE({', '.join([self.of(callback['result'])] + kinds)})", callback["name"]
         kind, name = re.match(r"^(.*?)(\w+)$", text).groups()
-        return self.of(kind), name
+        kind = self.of(kind)
+        return ("FileName" if kind == "Text" and FILE_NAME.match(name) else kind), name
 
 
 def python_name(name):
     return name + "_" if keyword.iskeyword(name) else name
 
 
-def command_line(types, declaration):
+def command_line(types, declaration, width=116):
     parts = DECLARATION.match(declaration)
     parameters = [types.parameter(text) for text in split_parameters(parts["parameters"])]
     optional = 0
@@ -85,13 +90,25 @@ def command_line(types, declaration):
     for index, (kind, name) in enumerate(parameters):
         default = f", {DEFAULTS[name]}" if index >= len(parameters) - optional else ""
         items.append(f'({kind}, "{python_name(name)}"{default})')
-    return f'("{parts["name"]}", {types.of(parts["result"])}, [{", ".join(items)}]),'
+    text = " ".join(literals(declaration, width - 12))
+    return f'("{parts["name"]}", {types.of(parts["result"])}, [{", ".join(items)}], {text}),'
+
+
+def literals(text, room):
+    """`text` as adjacent string literals of at most `room` characters, broken after commas."""
+    pieces, current = [], ""
+    for piece in re.split(r"(?<=, )", text):
+        if current and len(current) + len(piece) > room:
+            pieces.append(current)
+            current = ""
+        current += piece
+    return [f'"{piece}"' for piece in pieces + [current]]
 
 
 def wrapped(line, width=116, indent="        "):
-    """Breaks a long table line between its parameters, so that no line is wider than `width`."""
+    """Breaks a long table line between its parameters or literals, so that no line is wider than `width`."""
     lines, current = [], "    "
-    for piece in re.split(r"(?<=\), )(?=\()", line):
+    for piece in re.split(r'(?<=\), )(?=\()|(?<=\], )(?=")|(?<=" )(?=")', line):
         if len(current) + len(piece.rstrip()) > width and current.strip():
             lines.append(current.rstrip())
             current = indent
@@ -100,11 +117,27 @@ def wrapped(line, width=116, indent="        "):
     return "\n".join(lines)
 
 
+def docstring(comment, indent="    "):
+    """A header comment as a string literal in the table, with the comment's line breaks and indented tables."""
+    if not comment.strip():
+        return f'{indent}"",'
+    first, *rest = comment.strip().split("\n")
+    lines = [first.strip()] + [re.sub(r"^\s*\*( |$)", "", line).rstrip() for line in rest]
+    text = "\n".join(f"{indent}{line}" if line else "" for line in lines).strip()
+    text = text.replace("\\", "\\\\").replace('"""', '\\"""')
+    if text.endswith('"'):
+        text = text[:-1] + '\\"'
+    return f'{indent}"""{text}""",'
+
+
 def module(header, families, template):
-    """`families` maps each family to its declarations, in the header's order."""
+    """`families` maps each family to its groups of a comment and declarations, in the header's order."""
     types = Types(header)
     table = []
-    for family, declarations in families.items():
+    for family, groups in families.items():
         table.append(f"    # {family}")
-        table += [wrapped(command_line(types, declaration)) for declaration in declarations]
+        for group in groups:
+            if group.declarations:
+                table.append(docstring(group.comment))
+                table += [wrapped(command_line(types, declaration)) for declaration in group.declarations]
     return template.replace("    # COMMANDS\n", "\n".join(table) + "\n")
