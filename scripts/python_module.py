@@ -90,7 +90,8 @@ def command_line(types, declaration, width=116):
     for index, (kind, name) in enumerate(parameters):
         default = f", {DEFAULTS[name]}" if index >= len(parameters) - optional else ""
         items.append(f'({kind}, "{python_name(name)}"{default})')
-    text = " ".join(literals(declaration, width - 12))
+    # A long declaration goes on lines of its own, each indented by eight and ending in a quote and "),".
+    text = " ".join(literals(declaration, width - len('        ""),')))
     return f'("{parts["name"]}", {types.of(parts["result"])}, [{", ".join(items)}], {text}),'
 
 
