@@ -701,7 +701,8 @@ COMMANDS = [
     ("EntityPickMode", None, [(Handle, "ent"), (c_int, "pick_mode")],
         "void EntityPickMode(Entity* ent, int pick_mode);"),
     """Each pick returns the nearest entity on its way, or null. CameraPick goes from the near to the far range
-    through a pixel, counted from the BOTTOM left of the window, as the camera stood when it last rendered.""",
+    through a pixel, counted from the BOTTOM left of the window, as the camera stood when it last rendered;
+    before its first render, as it was made: at the origin, looking along +z.""",
     ("CameraPick", Handle, [(Handle, "cam"), (c_float, "x"), (c_float, "y")],
         "Entity* CameraPick(Camera* cam, float x, float y);"),
     """From a world point along (dx, dy, dz), and no farther, with a sphere of the given radius; 0 for a ray.""",
