@@ -63,7 +63,13 @@ inline Matrix Sprite::Shaped(const Matrix& world) const {
 }
 
 inline void Sprite::UpdateSprite() {
-  if (const Matrix* turn = TurnFor(view_mode)) std::memcpy(mat.grid, turn->grid, 3 * sizeof mat.grid[0]);
+  constexpr std::size_t kAxes = 3 * sizeof mat.grid[0];
+  if (const Matrix* turn = TurnFor(view_mode); turn && std::memcmp(mat.grid, turn->grid, kAxes) != 0) {
+    std::memcpy(mat.grid, turn->grid, kAxes);
+    // The sphere is the same however the quad turns, but each walk records where a sweep starts from the
+    // world matrix that it finds, and this one has changed since the last walk recorded it.
+    if (extras().collision) NoteMoved();
+  }
   sprite_matrix = Shaped(mat);
 }
 

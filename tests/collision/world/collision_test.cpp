@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <random>
 
 #include "support/allocation_count.h"
@@ -180,6 +181,39 @@ TEST_F(CollisionTest, ATurningDoorPushesAMoverThatStandsStill) {
   }
   TFormPoint(0, 0, 0, mover, door);
   EXPECT_NEAR(TFormedZ(), 1.101f, 1e-3);
+}
+
+TEST_F(CollisionTest, ALiftThatOnlyFacesTheCameraPushesNothing) {
+  constexpr int kFacing = 1, kUpright = 4;
+  const std::pair<const char*, std::function<void(Entity*)>> edits_before_it[] = {
+      {"none", [](Entity*) {}},
+      {"create and free", [](Entity* early) { FreeEntity(CreatePivot(early)); }},
+      {"re-parent", [](Entity* early) { EntityParent(CreatePivot(nullptr), early, 0); }},
+  };
+  for (const auto& [edit_name, edit] : edits_before_it) {
+    for (const auto& [view_mode, render_mode] : {std::pair{kFacing, kOwnMesh}, {kUpright, kBatched}}) {
+      SCOPED_TRACE(std::string(edit_name) + ", view mode " + std::to_string(view_mode));
+      Entity* early = CreatePivot(nullptr);
+      TurnEntity(CreateCamera(nullptr), 0, 180, 0, 0);
+      Sprite* lift = CreateSprite(nullptr);
+      SpriteViewMode(lift, view_mode);
+      SpriteRenderMode(lift, render_mode);
+      EntityType(lift, -kWall, 0);
+      Collisions(kMover, kWall, kPolygons, kSlide);
+      // The first render turns the lift to the camera, and the second finds it turned.
+      RenderWorld();
+      RenderWorld();
+      Entity* mover = Mover(3, 0, 0);
+      edit(early);
+      for (int frame = 0; frame < 3; ++frame) {
+        UpdateWorld(1);
+        EXPECT_EQ(CountCollisions(mover), 0) << frame;
+        EXPECT_TRUE(IsAt(mover, 3, 0, 0)) << frame;
+        RenderWorld();
+      }
+      ClearWorld(1, 0);
+    }
+  }
 }
 
 TEST_F(CollisionTest, MoversNeverLeaveAClosedRoom) {
