@@ -13,6 +13,16 @@ namespace {
 /// A face is missed when twice its area, as the ray sees it, is less than this.
 constexpr float kLeastSeenArea = 0.00001f;
 
+/// A piece that lies in a face is off its plane by rounding alone: its centre, and any corner that a cut
+/// made, are each rounded by up to about a float step, and the ray test rounds what it works out from them
+/// and the face's corners. So this many steps, at the largest coordinate of the piece or the face, count as
+/// lying in it. A share of the distance from the origin, such as a millionth, is 8 to 30 steps, and at a
+/// million would take a face a unit away for one that the piece lies in.
+constexpr float kStepsOffAFace = 4;
+
+/// Near the origin, faces closer than this count as lying on each other whatever the rounding.
+constexpr float kCoplanarWithin = 0.001f;
+
 struct Crossing {
   float distance;  ///< Negative behind the ray's origin.
   bool from_front;
@@ -49,21 +59,22 @@ Solid::Solid(const std::vector<TriangleCorners>& faces) {
 }
 
 Side Solid::SideOf(const CSGTriangle& piece, Effort& effort) const {
-  constexpr float kCoplanarWithin = 0.001f;
   if (faces_.empty() || effort.IsSpent()) return Side::kOutside;
 
   const auto [a, b, c] = piece.Positions();
-  // The centre of a piece that lies in a face is as often rounded to just behind it as to just before.
-  const float slack = RoundingOf({a, b, c});
-  const auto [front, back] = Ray_Intersect_Mesh_Max({(a + b + c) / 3, -piece.normal}, slack, effort);
-  if (front > back) return Side::kInside;
-  return front < std::max(kCoplanarWithin, slack) ? Side::kCoplanar : Side::kOutside;
+  const auto nearest =
+      Ray_Intersect_Mesh_Max({(a + b + c) / 3, -piece.normal}, FloatStepAt({a, b, c}), effort);
+  if (nearest.front > nearest.back) return Side::kInside;
+  return nearest.front < nearest.front_touches_within ? Side::kCoplanar : Side::kOutside;
 }
 
-Solid::Distances Solid::Ray_Intersect_Mesh_Max(const Line& ray, float slack, Effort& effort) const {
+Solid::Distances Solid::Ray_Intersect_Mesh_Max(const Line& ray, float step, Effort& effort) const {
   const Box& bounds = tree_.bounds();
   const float length = (bounds.Centre() - ray.origin).Length() + bounds.Size().Length();
-  const LocalPath path({ray.origin, ray.dir * length}, slack, {});
+  // The path reaches back as far behind the origin as the steps of any face may let one count.
+  const float behind =
+      kStepsOffAFace * std::max(step, FloatStepAt({bounds.min_pt, bounds.max_pt, ray.origin}));
+  const LocalPath path({ray.origin, ray.dir * length}, behind, {});
 
   Distances nearest;
   const auto on_path = [&](const FourBoxes& boxes) {
@@ -73,9 +84,18 @@ Solid::Distances Solid::Ray_Intersect_Mesh_Max(const Line& ray, float slack, Eff
   tree_.AnySelected(on_path, [&](int index) {
     effort.Spend(1);
     const auto crossing = Ray_Intersect_Triangle(ray, faces_[index]);
-    if (crossing && crossing->distance >= -slack) {
-      float& distance = crossing->from_front ? nearest.front : nearest.back;
-      distance = std::min(distance, std::abs(crossing->distance));
+    if (!crossing) return false;
+    const float off_the_face = kStepsOffAFace * std::max(step, FloatStepAt(faces_[index]));
+    if (crossing->distance <= -off_the_face) return false;
+    const float distance = std::abs(crossing->distance);
+    if (!crossing->from_front) {
+      nearest.back = std::min(nearest.back, distance);
+    } else if (distance <= nearest.front) {
+      // Of faces equally near, the one whose rounding is coarsest decides, whichever the tree gives first.
+      const float within = std::max(kCoplanarWithin, off_the_face);
+      nearest.front_touches_within =
+          distance < nearest.front ? within : std::max(nearest.front_touches_within, within);
+      nearest.front = distance;
     }
     return false;
   });

@@ -21,13 +21,16 @@ class Solid {
   Side SideOf(const CSGTriangle& piece, Effort& effort) const;
 
  private:
-  /// How far away the nearest faces are that a ray meets from each side.
+  /// How far away the nearest faces are that a ray meets from each side, and how near the one in front
+  /// must be to count as lying on the ray's origin.
   struct Distances {
     float front = Box::kInfinity, back = Box::kInfinity;
+    float front_touches_within = 0;
   };
 
-  /// `ray.dir` has unit length. Faces up to `slack` behind the origin count too.
-  Distances Ray_Intersect_Mesh_Max(const Line& ray, float slack, Effort& effort) const;
+  /// `ray.dir` has unit length; `step` is the float step at the piece whose centre is `ray.origin`. A face
+  /// that lies on the origin counts also when rounding puts it just behind.
+  Distances Ray_Intersect_Mesh_Max(const Line& ray, float step, Effort& effort) const;
 
   std::vector<TriangleCorners> faces_;
   MeshCollider tree_;

@@ -71,10 +71,7 @@ constexpr struct {
 /// Two float steps at the largest coordinate: a corner that a cut makes may be off by about a step, and two
 /// of them in opposite directions.
 float UnreliableThickness(const Vector& a, const Vector& b, const Vector& c) {
-  float largest = 0;
-  for (const Vector& corner : {a, b, c})
-    largest = std::max({largest, std::abs(corner.x), std::abs(corner.y), std::abs(corner.z)});
-  return 2 * (std::nextafter(largest, Box::kInfinity) - largest);
+  return 2 * FloatStepAt({a, b, c});
 }
 
 /// Far from the origin, a corner that a cut makes is rounded to the float grid there, and rounding alone
@@ -104,8 +101,11 @@ int TwoOfThreeCuts(const Points& points) {
 
 }  // namespace
 
-float RoundingOf(const TriangleCorners& t) {
-  return 1e-6f * std::sqrt(std::max({t[0].LengthSquared(), t[1].LengthSquared(), t[2].LengthSquared()}));
+float FloatStepAt(const TriangleCorners& corners) {
+  float largest = 0;
+  for (const Vector& corner : corners)
+    largest = std::max({largest, std::abs(corner.x), std::abs(corner.y), std::abs(corner.z)});
+  return std::nextafter(largest, Box::kInfinity) - largest;
 }
 
 void MakeTriangle(int surf, const std::array<Corner, 3>& corners, Triangles& list) {

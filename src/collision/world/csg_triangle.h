@@ -34,8 +34,9 @@ using Triangles = std::vector<CSGTriangle>;
 /// The least side and height of a triangle, in world units.
 inline constexpr float kThinnest = 0.01f;
 
-/// How far rounding may move a point that is computed from these corners.
-float RoundingOf(const TriangleCorners& corners);
+/// The gap between the largest coordinate of the corners and the next float: how finely rounding places a
+/// point that is worked out from them.
+float FloatStepAt(const TriangleCorners& corners);
 
 /// Appends the triangle unless it is too thin or not finite.
 void MakeTriangle(int surf, const std::array<CSGTriangle::Corner, 3>& corners, Triangles& list);

@@ -185,6 +185,41 @@ TEST_F(CsgTest, FarFromTheOriginUncutTrianglesStayAndCutPiecesAreSound) {
   }
 }
 
+// The corners lie on the float grid, where a step is 1/128 at 100,000 and 1/16 at 1,000,000: the faces are
+// 7 to 16 steps apart, and must not be taken for faces that lie on each other.
+TEST_F(CsgTest, NestedBoxesKeepEveryFaceFarFromTheOrigin) {
+  constexpr float kOuterHalf = 4;
+  const struct {
+    float at, gap;
+  } cases[] = {{0, 0.05f}, {0, 1}, {1e5f, 7 / 128.f}, {1e5f, 0.5f}, {1e6f, 0.5f}, {1e6f, 0.75f}, {1e6f, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "at " << c.at << ", " << c.gap << " apart");
+    const float inner_half = kOuterHalf - c.gap;
+    Mesh *outer = Cube(kOuterHalf, {c.at, c.at, c.at}), *inner = Cube(inner_half, {c.at, c.at, c.at});
+    const double big = std::pow(2.0 * kOuterHalf, 3), small = std::pow(2.0 * inner_half, 3);
+    const struct {
+      Mesh *a, *b;
+      int method;
+      double volume;
+      int triangles;
+    } results[] = {
+        {outer, inner, kIntersect, small, 12},
+        {inner, outer, kIntersect, small, 12},
+        {outer, inner, kUnite, big, 12},
+        {inner, outer, kUnite, big, 12},
+        {outer, inner, kSubtract, big - small, 24},
+        {inner, outer, kSubtract, 0, 0},
+    };
+    for (const auto& r : results) {
+      SCOPED_TRACE(testing::Message()
+                   << "method " << r.method << (r.a == outer ? ", outer" : ", inner") << " first");
+      const Measures result = Measure(MeshCSG(r.a, r.b, r.method));
+      EXPECT_EQ(result.triangles, r.triangles);
+      EXPECT_NEAR(result.volume, r.volume, 1e-3);
+    }
+  }
+}
+
 TEST_F(CsgTest, EndsWithFiniteGeometryWhateverTheOperands) {
   Mesh *flat = Ball(8, 1), *dangling = CreateMesh(nullptr), *stack = Cube(1, {0.3f, 0.2f, 0.1f}, 20);
   ScaleEntity(flat, 1, 0, 1, 0);
