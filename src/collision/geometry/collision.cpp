@@ -56,7 +56,7 @@ bool FaceCollide(const Vector (&corners)[kCorners], const Line& line, Collision*
   // A ray hits a little outside an edge too, or one that is aimed at the edge between two faces could be
   // rounded out of both; a sphere has the edge's cylinder for that.
   const Vector centre = line.At(t);
-  const RayHitRounding rounding(line, t, n, corners[0], approach);
+  const RayHitRounding rounding(line, radius, corners, kCorners, n, approach, t, centre);
   Plane edges[kCorners];
   bool inside = true;
   for (int i = 0; i < kCorners; ++i) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <random>
@@ -148,9 +149,100 @@ TEST_F(PickTest, RoundingLetsARayHitOnlyAsFarOutsideAsItCouldMoveTheHit) {
   }
 }
 
+TEST_F(PickTest, AFarRayAtASlantHitsOutsideAnEdgeOnlyAsFarAsItsHitCanBeOff) {
+  // The triangle lies in z = 0 and faces -z, so the face's normal, the ray's approach to it and its height
+  // above it come out exact. What moves the hit o + d t across an edge is the rounding of d t and of the sum,
+  // and the error of t, which carries the hit along the ray: counted as for a face at any slant, three units
+  // u = 2^-24 of each product in the two dot products and the approach that give t, and one of each
+  // difference and quotient, this is at most 12 u R sin(slant), R the distance to the hit. A ray is let
+  // through when its hit may be no farther out than that, so it lies outside by twice that at most.
+  const Point corners[3] = {{-0.5, -0.5, 0}, {0, 0.5, 0}, {0.5, -0.5, 0}};
+  Triangles({{{{-0.5f, -0.5f, 0}, {0, 0.5f, 0}, {0.5f, -0.5f, 0}}}});
+  constexpr double kDistance = 1e6, kUnit = 0x1p-24;
+  const auto outside = [&](const Point& at) {
+    double farthest = -1e30;
+    for (int i = 0; i < 3; ++i) {
+      const Point &from = corners[i], &to = corners[(i + 1) % 3];
+      const Point side = Minus(to, from), offset = Minus(at, from);
+      farthest =
+          std::max(farthest, (side[0] * offset[1] - side[1] * offset[0]) / std::hypot(side[0], side[1]));
+    }
+    return farthest;
+  };
+  std::mt19937 random(5);
+  std::uniform_real_distribution<double> share(0, 1);
+  for (double slant : {30.0, 60.0, 84.0, 88.0}) {
+    SCOPED_TRACE(testing::Message() << slant << " degrees");
+    const double sine = std::sin(slant * M_PI / 180), cosine = std::cos(slant * M_PI / 180);
+    const double allowed = 2 * 12 * kUnit * kDistance * sine;
+    double farthest_hit = -1;
+    int hits = 0;
+    for (int i = 0; i < 600; ++i) {
+      // Aimed at up to 2.5 outside one of the edges, from any side.
+      const Point &from = corners[i % 3], &to = corners[(i + 1) % 3];
+      const double along = share(random), out = 2.5 * share(random), turn = 2 * M_PI * share(random);
+      const Point side = Minus(to, from);
+      const double length = std::hypot(side[0], side[1]);
+      const Point aim{from[0] + side[0] * along + side[1] / length * out,
+                      from[1] + side[1] * along - side[0] / length * out, 0};
+      const Triple start{float(aim[0] + kDistance * sine * std::cos(turn)),
+                         float(aim[1] + kDistance * sine * std::sin(turn)), float(-kDistance * cosine)};
+      const Triple dir{float(1.5 * (aim[0] - start[0])), float(1.5 * (aim[1] - start[1])),
+                       float(1.5 * (aim[2] - start[2]))};
+      if (!LinePick(start[0], start[1], start[2], dir[0], dir[1], dir[2], 0)) continue;
+      ++hits;
+      const double time = -double(start[2]) / dir[2];
+      farthest_hit = std::max(farthest_hit, outside({start[0] + dir[0] * time, start[1] + dir[1] * time, 0}));
+    }
+    EXPECT_GT(hits, 0);
+    EXPECT_LE(farthest_hit, allowed);
+  }
+}
+
+/// Whether the exact segment from `from` along `dir` passes through one of the triangles, either way.
+bool PassesThrough(const std::vector<WorldTriangle>& triangles, const Point& from, const Point& dir) {
+  return std::any_of(triangles.begin(), triangles.end(), [&](const WorldTriangle& triangle) {
+    const WorldTriangle turned{{triangle.corners[0], triangle.corners[2], triangle.corners[1]}, nullptr, 0};
+    return triangle.TimeHit(from, dir) <= 1 || turned.TimeHit(from, dir) <= 1;
+  });
+}
+
+/// Counts the picks that miss `target` although their exact segment passes through one of `triangles`,
+/// and those that must hit.
+struct Slips {
+  int must_hit = 0, missed = 0;
+
+  void Add(Entity* picked, Entity* target, const std::vector<WorldTriangle>& triangles, const Triple& from,
+           const Triple& dir) {
+    if (!PassesThrough(triangles, {from[0], from[1], from[2]}, {dir[0], dir[1], dir[2]})) return;
+    ++must_hit;
+    missed += picked != target;
+  }
+};
+
+/// Visits points along the edge from `start` to `end`, in the world, out to `spread` to either side along
+/// `across`.
+template <class Visit>
+void AimsAcrossAnEdge(const Triple& start, const Triple& end, const Triple& across, float spread,
+                      const Visit& visit) {
+  for (float along : {0.1f, 0.37f, 0.5f, 0.81f}) {
+    for (int step = -100; step <= 100; ++step) {
+      Triple aim;
+      for (int axis = 0; axis < 3; ++axis) {
+        aim[axis] = start[axis] + (end[axis] - start[axis]) * along + across[axis] * spread * step / 100;
+      }
+      visit(aim);
+    }
+  }
+}
+
 TEST_F(PickTest, NoRayFromNearOrFarSlipsBetweenTwoTrianglesThatShareAnEdge) {
-  // Folded along the edge from (0, 0, 0) to (1, 1, 0.2), and facing -z.
+  // Two triangles on either side of the edge from (0, 0, 0) to (1, 1, 0.2), facing -z, folded along it or
+  // flat. A ray that passes exactly through either must hit one, however its hit is rounded.
   const Triple start{0, 0, 0}, end{1, 1, 0.2f}, across{0.7f, -0.7f, 0};
+  const std::array<Triple, 3> first{{start, end, {1, -0.3f, 0.1f}}};
+  const std::array<Triple, 3> folded{{start, {-0.4f, 1, -0.1f}, end}},
+      flat{{start, {-0.4f, 1, 0.0276923f}, end}};
   const struct {
     Triple mesh_at, from;
     float spread;  ///< How far from the edge the fan reaches.
@@ -160,24 +252,81 @@ TEST_F(PickTest, NoRayFromNearOrFarSlipsBetweenTwoTrianglesThatShareAnEdge) {
       {{2e4f, -1e4f, 3e4f}, {2e4f, -1e4f, 3e4f - 10}, 0.02f},
       {{2e4f, -1e4f, 3e4f}, {-1e6f, 1e6f, -1e6f}, 0.5f},
   };
-  for (const auto& [mesh_at, from, spread] : cases) {
-    SCOPED_TRACE(testing::PrintToString(mesh_at) + " from " + testing::PrintToString(from));
-    Mesh* pair = Triangles({{{start, end, {1, -0.3f, 0.1f}}}, {{start, {-0.4f, 1, -0.1f}, end}}});
-    PositionEntity(pair, mesh_at[0], mesh_at[1], mesh_at[2], 0);
-    int slips = 0;
-    for (float along : {0.1f, 0.37f, 0.5f, 0.81f}) {
-      for (int step = -100; step <= 100; ++step) {
-        Triple dir;
-        for (int axis = 0; axis < 3; ++axis) {
-          const float target = mesh_at[axis] + start[axis] + (end[axis] - start[axis]) * along +
-                               across[axis] * spread * step / 100;
-          dir[axis] = (target - from[axis]) * 1.5f;
-        }
-        slips += LinePick(from[0], from[1], from[2], dir[0], dir[1], dir[2], 0) != pair;
-      }
+  for (const auto& second : {folded, flat}) {
+    for (const auto& [mesh_at, from, spread] : cases) {
+      SCOPED_TRACE(testing::PrintToString(second[1]) + " at " + testing::PrintToString(mesh_at) + " from " +
+                   testing::PrintToString(from));
+      Mesh* pair = Triangles({first, second});
+      PositionEntity(pair, mesh_at[0], mesh_at[1], mesh_at[2], 0);
+      const std::vector<WorldTriangle> triangles = WorldTriangles(pair);
+      const Triple edge_start{mesh_at[0] + start[0], mesh_at[1] + start[1], mesh_at[2] + start[2]};
+      const Triple edge_end{mesh_at[0] + end[0], mesh_at[1] + end[1], mesh_at[2] + end[2]};
+      Slips slips;
+      AimsAcrossAnEdge(edge_start, edge_end, across, spread, [&](const Triple& aim) {
+        const Triple dir{(aim[0] - from[0]) * 1.5f, (aim[1] - from[1]) * 1.5f, (aim[2] - from[2]) * 1.5f};
+        slips.Add(LinePick(from[0], from[1], from[2], dir[0], dir[1], dir[2], 0), pair, triangles, from, dir);
+      });
+      EXPECT_EQ(slips.missed, 0);
+      EXPECT_GT(slips.must_hit, 400);
+      FreeEntity(pair);
     }
-    EXPECT_EQ(slips, 0);
-    FreeEntity(pair);
+  }
+}
+
+TEST_F(PickTest, NoPickFromNearOrFarSlipsThroughATerrainsDiagonal) {
+  // Folded along the diagonal from grid point (0, 8) to (8, 0), and flat on either side, in heights that
+  // floats hold exactly: however finely a pick splits the two halves, its triangles tile them.
+  constexpr int kSize = 8;
+  Terrain* ground = CreateTerrain(kSize, nullptr);
+  for (int x = 0; x <= kSize; ++x) {
+    for (int z = 0; z <= kSize; ++z)
+      ModifyTerrain(ground, x, z, (8 + 2 * x + 3 * std::max(0, x + z - kSize)) / 64.f);
+  }
+  EntityPickMode(ground, kPolygons);
+  Entity* eye = CreatePivot(nullptr);
+  Entity* aim_at = CreatePivot(nullptr);
+  const struct {
+    Triple at, from;
+    float spread;
+  } cases[] = {
+      {{0, 0, 0}, {4.3f, 25, -3.6f}, 0.01f},
+      {{0, 0, 0}, {3e5f, 1e6f, -2e5f}, 0.5f},
+      {{2e4f, -1e4f, 3e4f}, {2e4f + 4.3f, -1e4f + 25, 3e4f - 3.6f}, 0.01f},
+      {{2e4f, -1e4f, 3e4f}, {-1e6f, 1e6f, 1e6f}, 0.5f},
+  };
+  for (const auto& [at, from, spread] : cases) {
+    SCOPED_TRACE(testing::PrintToString(at) + " from " + testing::PrintToString(from));
+    PositionEntity(ground, at[0], at[1], at[2], 0);
+    // The two halves in the world: a grid point (x, z) lies at (x, height, -z) from the terrain.
+    const auto corner = [&](int x, int z) {
+      return Point{at[0] + float(x), at[1] + TerrainY(ground, at[0] + x, 0, at[2] - z), at[2] - float(z)};
+    };
+    const std::vector<WorldTriangle> halves = {
+        {{corner(0, kSize), corner(kSize, kSize), corner(kSize, 0)}, nullptr, 0},
+        {{corner(kSize, 0), corner(0, 0), corner(0, kSize)}, nullptr, 0}};
+    const Point start = corner(0, kSize), end = corner(kSize, 0);
+    Slips line_picks, entity_picks;
+    AimsAcrossAnEdge(
+        {float(start[0]), float(start[1]), float(start[2])}, {float(end[0]), float(end[1]), float(end[2])},
+        {0.7f, 0, 0.7f}, spread, [&](const Triple& aim) {
+          const Triple dir{(aim[0] - from[0]) * 1.5f, (aim[1] - from[1]) * 1.5f, (aim[2] - from[2]) * 1.5f};
+          line_picks.Add(LinePick(from[0], from[1], from[2], dir[0], dir[1], dir[2], 0), ground, halves, from,
+                         dir);
+
+          PositionEntity(eye, from[0], from[1], from[2], 0);
+          PositionEntity(aim_at, aim[0], aim[1], aim[2], 0);
+          PointEntity(eye, aim_at, 0);
+          const float range = 1.5f * EntityDistance(eye, aim_at);
+          TFormPoint(0, 0, 0, eye, nullptr);
+          const Triple eye_at{TFormedX(), TFormedY(), TFormedZ()};
+          TFormPoint(0, 0, range, eye, nullptr);
+          const Triple ahead{TFormedX() - eye_at[0], TFormedY() - eye_at[1], TFormedZ() - eye_at[2]};
+          entity_picks.Add(EntityPick(eye, range), ground, halves, eye_at, ahead);
+        });
+    EXPECT_EQ(line_picks.missed, 0);
+    EXPECT_GT(line_picks.must_hit, 400);
+    EXPECT_EQ(entity_picks.missed, 0);
+    EXPECT_GT(entity_picks.must_hit, 400);
   }
 }
 
