@@ -620,10 +620,10 @@ VELTRIM_API void SetCubeMode(Texture* tex, int mode);
  * a B3D file with nodes more than 100 deep or more than three million frames summed over its bones. A layer
  * stays empty once its file has named 4,096 images, or its image under 16 sets of flags or paths.
  *
- * A B3D surface holds the vertices of its list from the lowest that its triangles name to the highest. Each
- * counts that range, less three for each triangle, against an allowance of 1,048,576 vertices plus two for
- * each byte of the file; once the allowance is spent, and where a range passes 65,536, a surface holds only
- * the vertices that its triangles name, going on in further surfaces as it needs. */
+ * A B3D surface holds the vertices of its list from the lowest that its triangles name to the highest. Where
+ * that range passes 65,536, or is more than three for each triangle and would leave the load less than 4 MB
+ * and 64 bytes for each byte of the file still to be read, the surface holds only the vertices that its
+ * triangles name, going on in further surfaces as it needs. */
 
 /* A 3DS or .x file gives one mesh without animation, its axes kept. Each object in it has a surface for the
  * faces without a material, if there are any, and then one for each material; a surface that would pass

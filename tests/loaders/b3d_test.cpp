@@ -1,3 +1,4 @@
+#include "support/allocation_count.h"
 #include "support/mesh_reading.h"
 #include "support/model_files/b3d_files.h"
 #include "support/placement.h"
@@ -18,6 +19,22 @@ std::string Row(int count) {
   std::vector<Point> positions;
   for (int id = 0; id < count; ++id) positions.push_back({1.0f * id, 1.0f * (id % 2), 0});
   return Vertices(positions);
+}
+
+/// A level that gives each of its 24 materials some triangles over one list. The lowest and the highest id
+/// of a material lie kSpan apart.
+constexpr int kSpan = 59'101, kTriangles = 50;
+std::string LevelOverOneList() {
+  std::string runs;
+  for (int brush = 0; brush < 24; ++brush) {
+    const int lowest = 37 * brush, highest = lowest + kSpan - 1;
+    std::vector<std::array<int, 3>> triangles;
+    for (int id = lowest; triangles.size() + 1 < kTriangles; id += 3)
+      triangles.push_back({id, id + 1, id + 2});
+    triangles.push_back({highest, highest - 1, highest - 2});
+    runs += Triangles(triangles, brush);
+  }
+  return Row(60'000) + runs;
 }
 
 std::vector<float> IdsOf(Surface* surface, int triangle) {
@@ -85,18 +102,7 @@ TEST_F(B3d, IdsBeyondSixteenBitsAreRebasedOrSpillIntoAnotherSurface) {
 }
 
 TEST_F(B3d, SurfacesThatShareALargeListEachKeepTheirWholeRange) {
-  // A level that gives each of its 24 materials some triangles over one list.
-  constexpr int kSpan = 59'101, kTriangles = 50;
-  std::string runs;
-  for (int brush = 0; brush < 24; ++brush) {
-    const int lowest = 37 * brush, highest = lowest + kSpan - 1;
-    std::vector<std::array<int, 3>> triangles;
-    for (int id = lowest; triangles.size() + 1 < kTriangles; id += 3)
-      triangles.push_back({id, id + 1, id + 2});
-    triangles.push_back({highest, highest - 1, highest - 2});
-    runs += Triangles(triangles, brush);
-  }
-  Mesh* mesh = LoadOne(Row(60'000) + runs);
+  Mesh* mesh = LoadOne(LevelOverOneList());
   ASSERT_EQ(CountSurfaces(mesh), 24);
   for (int brush = 0; brush < 24; ++brush) {
     Surface* surface = GetSurface(mesh, brush + 1);
@@ -119,6 +125,24 @@ TEST_F(B3d, SurfacesThatWouldRepeatMillionsOfVerticesKeepOnlyThoseInUse) {
   std::size_t unnamed = 0;
   for (Surface* surface : SurfacesOf(mesh)) unnamed += CountVertices(surface) - 3;
   EXPECT_LE(unnamed, (1 << 20) + 2 * File(chunks).size());
+}
+
+TEST_F(B3d, SurfacesOverOneListTakeNoMoreMemoryThanTheLimit) {
+  // About 2.2 MB of surfaces, each of a triangle that names the first and the last of the list.
+  std::string runs;
+  int run_count = 0;
+  for (; runs.size() < 1'400'000; ++run_count)
+    runs += Triangles({{0, 65'535, run_count % 65'536}}, run_count);
+  const std::pair<std::string, int> cases[] = {{LevelOverOneList(), 24}, {Row(65'536) + runs, run_count}};
+  for (const auto& [contents, surfaces] : cases) {
+    const std::string file = Save(Node("", MeshChunk(contents)));
+    Mesh* mesh = nullptr;
+    const std::size_t most = MostBytesDuring([&] { mesh = LoadAnimMesh(file.c_str(), nullptr); });
+    ASSERT_TRUE(mesh) << surfaces;
+    EXPECT_EQ(CountSurfaces(mesh), surfaces);
+    EXPECT_LE(most, (64u << 20) + 32 * std::filesystem::file_size(file)) << surfaces;
+    FreeEntity(mesh);
+  }
 }
 
 TEST_F(B3d, NodesNestByTheirSizesAndKeepTheirPlaces) {

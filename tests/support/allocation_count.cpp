@@ -15,7 +15,7 @@
 
 namespace {
 
-std::atomic<std::size_t> allocations{0}, allocated_bytes{0};
+std::atomic<std::size_t> allocations{0}, allocated_bytes{0}, most_allocated_bytes{0};
 std::atomic<int> allocations_before_failure{-1};
 
 #ifdef _WIN32
@@ -51,6 +51,10 @@ std::size_t AllocationCount() { return allocations; }
 
 std::size_t AllocatedBytes() { return allocated_bytes; }
 
+std::size_t MostAllocatedBytes() { return most_allocated_bytes; }
+
+void ForgetMostAllocatedBytes() { most_allocated_bytes = allocated_bytes.load(); }
+
 bool FailAllocation(int number, const std::function<void()>& work) {
   allocations_before_failure = number;
   work();
@@ -60,7 +64,12 @@ bool FailAllocation(int number, const std::function<void()>& work) {
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
   ++allocations;
   void* memory = std::malloc(size ? size : 1);
-  if (memory) allocated_bytes += SizeOf(memory);
+  if (memory) {
+    const std::size_t now = allocated_bytes += SizeOf(memory);
+    std::size_t most = most_allocated_bytes;
+    while (now > most && !most_allocated_bytes.compare_exchange_weak(most, now)) {
+    }
+  }
   return memory;
 }
 

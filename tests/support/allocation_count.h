@@ -9,12 +9,24 @@
 std::size_t AllocationCount();
 /// The size of all that it gave and that has not been deleted.
 std::size_t AllocatedBytes();
+/// The highest that AllocatedBytes has been since the last call of ForgetMostAllocatedBytes.
+std::size_t MostAllocatedBytes();
+void ForgetMostAllocatedBytes();
 
 template <class Work>
 std::size_t AllocationsDuring(Work work) {
   const std::size_t before = AllocationCount();
   work();
   return AllocationCount() - before;
+}
+
+/// How far, at most, the allocated bytes rose during the work above where they were before it.
+template <class Work>
+std::size_t MostBytesDuring(Work work) {
+  const std::size_t before = AllocatedBytes();
+  ForgetMostAllocatedBytes();
+  work();
+  return MostAllocatedBytes() - before;
 }
 
 /// Does the work while one of the library's allocations, counted from 0, throws. Those of the tests and of

@@ -16,12 +16,11 @@ constexpr int kPositionKeys = 1, kScaleKeys = 2, kRotationKeys = 4;
 /// As many frames, summed over the bones, as there is room for with every key set.
 constexpr std::int64_t kMostKeyFrames = kMostKeyBytes / (sizeof(std::int32_t) + 10 * sizeof(float));
 
-/// Surfaces whose ranges of ids overlap each repeat the vertices in between, and a level that gives each of
-/// its materials a run of triangles over one shared list asks for nearly the whole list again with each: 24
-/// of them over bare positions, at 12 bytes a vertex, ask for two vertices for each byte of the file.
-Allowance UnusedVerticesFor(std::size_t file_size) {
-  return Allowance((1 << 20) + 2 * static_cast<std::int64_t>(file_size));
-}
+/// What the bytes still to be read may ask for without repeating vertices: a TRIS chunk of one triangle
+/// takes 24 of them and makes a surface of three vertices, which take 57 bytes for each once they are posed.
+constexpr std::int64_t kReservePerByte = 64;
+/// And room to work in, as smoothing the normals of a whole surface needs.
+constexpr std::int64_t kWorkingBytes = 4 << 20;
 
 using B3dTriangle = Corners;
 
@@ -36,10 +35,10 @@ class Reader {
       : in_(bytes),
         mesh_brush_(mesh_brush),
         memory_(Allowance::MemoryFor(bytes.size())),
-        unused_vertices_(UnusedVerticesFor(bytes.size())),
         nodes_(parent, memory_) {}
 
   Mesh* Load() {
+    memory_.Spend(in_.Remaining());  // The file stays in memory until the end.
     in_.Skip(kFileHeaderSize);
     while (!in_.AtEnd()) {
       if (!ReadChunk() || memory_.Exceeded()) return nullptr;
@@ -64,9 +63,9 @@ class Reader {
       case Tag::animation: return ReadAnimation();
       case Tag::bone: return ReadBone();
       case Tag::textures: materials_.ReadTextures(in_); break;
-      case Tag::brushes: materials_.ReadBrushes(in_); break;
+      case Tag::brushes: materials_.ReadBrushes(in_, memory_); break;
       case Tag::mesh: ReadMesh(); break;
-      case Tag::vertices: vertex_list_.Read(in_); break;
+      case Tag::vertices: ReadVertices(); break;
       case Tag::triangles: ReadTriangles(); break;
       case Tag::keys: ReadKeys(); break;
       case Tag::physics: in_.Skip(1); break;
@@ -86,6 +85,11 @@ class Reader {
     mesh_brush_id_ = in_.ReadInt();
     if (builder_) builder_->Finish();
     builder_.emplace(nodes_.MakeMesh(), memory_);
+  }
+
+  void ReadVertices() {
+    vertex_list_.Read(in_);
+    memory_.Spend(MemoryCost::surface_vertex * vertex_list_.size());
   }
 
   /// Steps into the next chunk if it is one more TRIS with that brush.
@@ -114,9 +118,17 @@ class Reader {
     const Brush* paint = materials_.FindBrush(brush_id);
     if (!paint && mesh_brush_ == MeshBrush::on_bare_surfaces) paint = mesh_paint;
     if (mesh_paint) builder_->mesh().PaintEntity(*mesh_paint);
-    for (Patch& patch : TrimVerts(std::move(triangles), vertex_list_.size(), unused_vertices_))
+    for (Patch& patch : TrimVerts(std::move(triangles), vertex_list_.size(), MostSharedVertices()))
       builder_->AddSurface(vertex_list_, std::move(patch), paint);
     if (!vertex_list_.has_normals() && ReadTag(in_) != Tag::triangles) builder_->SmoothNormals();
+  }
+
+  /// Surfaces whose ranges of ids overlap each repeat the vertices in between, and a level that gives each of
+  /// its materials a run of triangles over one shared list asks for nearly the whole list again with each.
+  /// They have what the load can spare once the rest of the file is provided for.
+  std::int64_t MostSharedVertices() const {
+    const std::int64_t rest = kReservePerByte * static_cast<std::int64_t>(in_.Remaining()) + kWorkingBytes;
+    return memory_.LeftBeyond(rest) / MemoryCost::surface_vertex;
   }
 
   bool ReadAnimation() {
@@ -155,6 +167,7 @@ class Reader {
     const std::size_t count = CountRecords(in_, size);
     ByteReader list(in_.ReadBytes(count * size));
     if (!keys_) return;
+    memory_.Spend(MemoryCost::key * static_cast<std::int64_t>(count) * (positions + scales + rotations));
 
     if (positions) keys_->positions.Expect(count);
     if (scales) keys_->scales.Expect(count);
@@ -182,7 +195,7 @@ class Reader {
 
   ByteReader in_;
   const MeshBrush mesh_brush_;
-  Allowance memory_, key_frames_{kMostKeyFrames}, unused_vertices_;
+  Allowance memory_, key_frames_{kMostKeyFrames};
   Materials materials_;
   NodeTree nodes_;
   VertexList vertex_list_;

@@ -37,9 +37,10 @@ void Materials::ReadTextures(ByteReader& in) {
   }
 }
 
-void Materials::ReadBrushes(ByteReader& in) {
+void Materials::ReadBrushes(ByteReader& in, Allowance& memory) {
   const int slots = std::max(in.ReadInt(), 0), layers = std::min(slots, Brush::kLayers);
   while (ListGoesOn(in)) {
+    memory.Spend(MemoryCost::brush);
     Brush& brush = brushes_.emplace_back();
     brush.SetName(in.ReadCString().substr(0, kLongestBrushName));
     for (float* value : {&brush.red, &brush.green, &brush.blue, &brush.alpha, &brush.shininess})

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "loaders/allowance.h"
 #include "loaders/byte_reader.h"
 #include "loaders/model_textures.h"
 #include "mesh/material/brush.h"
@@ -13,7 +14,8 @@ namespace veltrim::b3d {
 class Materials {
  public:
   void ReadTextures(ByteReader& in);
-  void ReadBrushes(ByteReader& in);
+  /// Each brush is paid for from `memory`.
+  void ReadBrushes(ByteReader& in, Allowance& memory);
   /// Null for an id outside the table.
   const Brush* FindBrush(int id) const {
     return id >= 0 && id < static_cast<int>(brushes_.size()) ? &brushes_[id] : nullptr;

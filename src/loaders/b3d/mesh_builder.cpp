@@ -5,12 +5,14 @@
 namespace veltrim::b3d {
 
 void MeshBuilder::AddSurface(const VertexList& list, Patch patch, const Brush* paint) {
-  if (!memory_.Spend(MemoryCost::surface)) return;
+  if (!memory_.Spend(MemoryCost::surface + MemoryCost::surface_vertex * patch.ids.size() +
+                     MemoryCost::triangle * static_cast<std::int64_t>(patch.triangles.size())))
+    return;
   Geometry& geometry = mesh_.CreateSurface(paint)->Edit(Dirty::all);
   list.CopyTo(geometry, patch.ids);
   geometry.indices.reserve(3 * patch.triangles.size());
   for (const Corners& corners : patch.triangles) geometry.AddTriangle(corners);
-  for (const int id : patch.ids) id_count_ = std::max(id_count_, id + 1);
+  id_count_ = std::max(id_count_, patch.ids.end());
   ids_.push_back(std::move(patch.ids));
 }
 
@@ -19,7 +21,12 @@ void MeshBuilder::SmoothNormals() {
 }
 
 void MeshBuilder::StartAnimation(int last_frame) {
-  if (!memory_.Spend(MemoryCost::vertex * (id_count_ - skin_by_id_.size()))) return;
+  std::int64_t posed_vertices = 0;
+  for (std::size_t surface = mesh_.anim_surfaces().size(); surface < mesh_.surfaces.size(); ++surface)
+    posed_vertices += mesh_.surfaces[surface]->CountVertices();
+  if (!memory_.Spend(MemoryCost::vertex * (id_count_ - skin_by_id_.size()) +
+                     MemoryCost::posed_vertex * posed_vertices))
+    return;
   skin_by_id_.resize(id_count_);
   mesh_.StartAnimation(AnimKind::bones, last_frame);
 }
@@ -43,8 +50,9 @@ void MeshBuilder::AddBone(int number, Bone& bone) {
 void MeshBuilder::Finish() {
   for (std::size_t surface = 0; surface < mesh_.anim_surfaces().size(); ++surface) {
     std::vector<VertexSkin> skin;
-    skin.reserve(ids_[surface].size());
-    for (const int id : ids_[surface]) skin.push_back(skin_by_id_[id]);
+    const VertexIds& ids = ids_[surface];
+    skin.reserve(ids.size());
+    for (int place = 0; place < ids.size(); ++place) skin.push_back(skin_by_id_[ids[place]]);
     mesh_.EditAnimSurfaces()[surface].SetSkin(std::move(skin));
   }
 }

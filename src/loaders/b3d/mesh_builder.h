@@ -33,8 +33,8 @@ class MeshBuilder {
  private:
   Mesh& mesh_;
   Allowance& memory_;
-  std::vector<std::vector<int>> ids_;  // For each surface, the ids of its vertices.
-  int id_count_ = 0;                   // One more than the highest of them.
+  std::vector<VertexIds> ids_;  // For each surface, the ids of its vertices.
+  int id_count_ = 0;            // One more than the highest of them.
   std::vector<VertexSkin> skin_by_id_;
   std::size_t smoothed_surfaces_ = 0;
 };

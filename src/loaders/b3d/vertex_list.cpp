@@ -1,7 +1,7 @@
 #include "loaders/b3d/vertex_list.h"
 
+#include <algorithm>
 #include <map>
-#include <numeric>
 
 #include "loaders/b3d/chunks.h"
 
@@ -20,8 +20,8 @@ std::vector<Patch> SplitIntoPatches(const std::vector<Corners>& triangles) {
     }
     Patch& patch = patches.back();
     for (int& corner : corners) {
-      const auto [entry, is_new] = place_of.try_emplace(corner, static_cast<int>(patch.ids.size()));
-      if (is_new) patch.ids.push_back(corner);
+      const auto [entry, is_new] = place_of.try_emplace(corner, patch.ids.size());
+      if (is_new) patch.ids.Append(corner);
       corner = entry->second;
     }
     patch.triangles.push_back(corners);
@@ -30,6 +30,11 @@ std::vector<Patch> SplitIntoPatches(const std::vector<Corners>& triangles) {
 }
 
 }  // namespace
+
+int VertexIds::end() const {
+  if (listed_.empty()) return run_ > 0 ? first_ + run_ : 0;
+  return *std::max_element(listed_.begin(), listed_.end()) + 1;
+}
 
 void VertexList::Read(ByteReader& in) {
   const int flags = in.ReadInt();
@@ -57,8 +62,8 @@ void VertexList::Read(ByteReader& in) {
   }
 }
 
-void VertexList::CopyTo(Geometry& geometry, const std::vector<int>& ids) const {
-  geometry.ResizeVertices(static_cast<int>(ids.size()));
+void VertexList::CopyTo(Geometry& geometry, const VertexIds& ids) const {
+  geometry.ResizeVertices(ids.size());
   for (int number = 0; number < geometry.vertex_count; ++number) {
     const B3dVertex& vertex = vertices_[ids[number]];
     geometry.SetPosition(number, vertex.position);
@@ -69,7 +74,7 @@ void VertexList::CopyTo(Geometry& geometry, const std::vector<int>& ids) const {
   }
 }
 
-std::vector<Patch> TrimVerts(std::vector<Corners> triangles, int list_size, Allowance& unused_vertices) {
+std::vector<Patch> TrimVerts(std::vector<Corners> triangles, int list_size, std::int64_t most_vertices) {
   int lowest = triangles.empty() ? 0 : list_size;
   int highest = triangles.empty() ? std::min(list_size, Geometry::kMaxVertices) - 1 : 0;
   for (const auto [a, b, c] : triangles) {
@@ -77,16 +82,16 @@ std::vector<Patch> TrimVerts(std::vector<Corners> triangles, int list_size, Allo
     highest = std::max({highest, a, b, c});
   }
   const int range = highest - lowest + 1;
-  const std::int64_t surely_unused = range - 3 * static_cast<std::int64_t>(triangles.size());
-  if (range > Geometry::kMaxVertices || (surely_unused > 0 && !unused_vertices.Spend(surely_unused)))
+  // Listing the ids in use saves nothing where there may be none that are not.
+  const bool may_be_all_in_use = range <= 3 * static_cast<std::int64_t>(triangles.size());
+  if (range > Geometry::kMaxVertices || (range > most_vertices && !may_be_all_in_use))
     return SplitIntoPatches(triangles);
 
   for (Corners& corners : triangles) {
     for (int& corner : corners) corner -= lowest;
   }
   std::vector<Patch> whole(1);
-  whole[0].ids.resize(range);
-  std::iota(whole[0].ids.begin(), whole[0].ids.end(), lowest);
+  whole[0].ids = VertexIds::Run(lowest, range);
   whole[0].triangles = std::move(triangles);
   return whole;
 }
