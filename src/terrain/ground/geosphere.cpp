@@ -10,8 +10,6 @@
 namespace veltrim {
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-
 /// An equirectangular image as one run of pixels, so that a step off the side leads into the next row.
 class FlatMap {
  public:
@@ -64,26 +62,6 @@ void Geosphere::SetThresholds(int size) {
   for (int depth = 0; depth <= deepest_split; ++depth) lod_thresholds[depth] = kPerUnitOfSize[depth] * size;
 }
 
-void Geosphere::EquirectangularToTOAST() {
-  for (const toast::Face& face : toast::RootFaces(toast::UnitRoots(grid_size())))
-    TOASTsub(std::ilogb(quarter_size()), face);
-}
-
-void Geosphere::TOASTsub(int depth, const toast::Face& face) {
-  if (depth > 0) {
-    toast::Middles middles(face);
-    middles.ForEach([](toast::Corner& middle) { middle.position = middle.position.Normalized(); });
-    return middles.ForEachQuarter(face, [&](const toast::Face& quarter) { TOASTsub(depth - 1, quarter); });
-  }
-  for (const toast::Corner& corner : {face.p2, face.p1, face.p0}) {
-    const Vector& direction = corner.position;
-    const double half_turns = std::atan2(direction.z, -direction.x) * (1 / kPi);
-    Record& record = vertex_records[heights.Index(corner.place)];
-    record.longitude = static_cast<float>((half_turns - 1) * 0.5) * grid_size();
-    record.latitude = static_cast<float>(std::acos(direction.y) * (1 / kPi)) * grid_size();
-  }
-}
-
 Geosphere* Geosphere::LoadGeosphere(const std::string& file, Entity* parent) {
   constexpr int kSizeWithoutImage = 256;
   const Image image(File::ResourceFilePath(file), Image::kGrey);
@@ -99,11 +77,11 @@ void Geosphere::SampleMap(const Image& image) {
   UpdateNormals(1);
 }
 
-Entity* Geosphere::CopyEntity(Entity* new_parent) {
-  Owned<Geosphere> copy = CopyAs<Geosphere>(new_parent);
-  copy->CopyGroundFrom(*this);
-  copy->vertex_records = vertex_records;
-  return copy.release();
+Entity* Geosphere::StartCopy() { return new Geosphere; }
+
+void Geosphere::FinishCopy(Entity& source, Entity* new_parent) {
+  Terrain::FinishCopy(source, new_parent);
+  vertex_records = static_cast<Geosphere&>(source).vertex_records;
 }
 
 void Geosphere::ModifyGeosphere(int x, int y, float height) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,8 @@ class Geosphere : public Terrain, public HasUserdata<Geosphere> {
   static Geosphere* CreateGeosphere(int size, Entity* parent) { return New(size, parent).release(); }
   /// An image that cannot be read gives a plain sphere.
   static Geosphere* LoadGeosphere(const std::string& file, Entity* parent);
-  Entity* CopyEntity(Entity* new_parent) override;
+  Entity* StartCopy() override;
+  void FinishCopy(Entity& source, Entity* new_parent) override;
 
   /// By the pixel of an equirectangular map. Does nothing outside it.
   void ModifyGeosphere(int x, int y, float height);
@@ -36,6 +38,11 @@ class Geosphere : public Terrain, public HasUserdata<Geosphere> {
   void UpdateNormals() override { UpdateNormals(0); }
 
   float RadiusAt(float height) const { return grid_size() * (vertical_scale * height + 1); }
+  /// The height, in the map's units, of the ground under a corner's place: bilinear among the grid points
+  /// around it, so that each of them counts where corners fall between grid points.
+  float HeightUnder(const GridPlace& place) const { return heights.Interpolated(HeightPlace(place)); }
+  /// The place in the grid's own coordinates whose heights `HeightUnder` mixes.
+  GridPlace HeightPlace(const GridPlace& place) const { return toast::HeightPlace(place, quarter_size()); }
 
   std::vector<Record> vertex_records;  ///< One for each height.
 
@@ -46,11 +53,21 @@ class Geosphere : public Terrain, public HasUserdata<Geosphere> {
   void TreeCheck(ColliderBuilder& collider) override;
 
  private:
+  static constexpr double kPi = 3.141592653589793;
+
   static Owned<Geosphere> New(int size, Entity* parent);
   int quarter_size() const { return grid_size() / 2; }
   void SetThresholds(int size);
+
+  // ---- Directions of the grid points (geosphere_toast.cpp)
+
   void EquirectangularToTOAST();
-  void TOASTsub(int depth, const toast::Face& face);
+  template <class Visit>
+  void TOASTsub(const Visit& visit) const;
+  /// Gives `point` the texture coordinates of `direction`, a unit vector in GL space.
+  void FaceDirection(std::size_t point, const Vector& direction);
+  /// The points inside `leaf` that no corner has `filled` yet.
+  void FillBetweenCorners(const toast::Face& leaf, std::vector<bool>& filled);
   void SampleMap(const Image& image);
   void RecreateGeoROAM(TriangleStream& stream) const;
 };

@@ -62,10 +62,9 @@ class Quadtree {
     return (point - eye_position_).LengthSquared() < planet_.lod_thresholds[depth];
   }
 
-  /// The grid keeps, in the point at or before a corner's place, what the map gives in that corner's
-  /// direction, so even a place between grid points reads that point and no other.
+  /// A corner between grid points mixes the heights around it, so that every point of the map counts.
   void PushToGround(Corner& corner) const {
-    const float rise = planet_.vertical_scale * planet_.heights.At(corner.place) + 1;
+    const float rise = planet_.vertical_scale * planet_.HeightUnder(corner.place) + 1;
     corner.position = corner.position / (corner.position.Length() / planet_.grid_size() / rise);
   }
 
@@ -76,7 +75,9 @@ class Quadtree {
 
   /// Around all that the face can be split into: the part of its cone between the lowest and highest ground.
   Box Bounds(const Face& face) const {
-    const HeightRange range = planet_.heights.RangeUnder(face.p0.place, face.p1.place, face.p2.place);
+    const HeightRange range =
+        planet_.heights.RangeUnder(planet_.HeightPlace(face.p0.place), planet_.HeightPlace(face.p1.place),
+                                   planet_.HeightPlace(face.p2.place));
     const float radii[] = {planet_.RadiusAt(range.low), planet_.RadiusAt(range.high)};
     const Vector a = face.p0.position.Normalized(), b = face.p1.position.Normalized(),
                  c = face.p2.position.Normalized();

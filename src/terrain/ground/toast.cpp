@@ -1,5 +1,6 @@
 #include "terrain/ground/toast.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace veltrim::toast {
@@ -24,6 +25,18 @@ std::array<Face, 8> RootFaces(const Roots& roots) {
   const auto face = [&](int a, int b, int c) { return Face{roots[a], roots[b], roots[c]}; };
   return {face(0, 1, 2), face(0, 2, 3), face(0, 3, 4), face(0, 4, 1),
           face(2, 1, 5), face(3, 2, 6), face(4, 3, 7), face(1, 4, 8)};
+}
+
+GridPlace AmongPoints(const GridPlace& place, int quarter_size) {
+  const float q = static_cast<float>(quarter_size);
+  if (place.column >= q) return place;
+  // Exact on powers of two: the places there are 1 + k (q - 1) / q, which this turns into k.
+  return {place.row, (place.column - 1) * q / (q - 1)};
+}
+
+GridPlace HeightPlace(const GridPlace& place, int quarter_size) {
+  const GridPlace among = AmongPoints(place, quarter_size);
+  return {among.row, std::max(among.column, 1.f)};
 }
 
 GridPoint PointUnderPixel(int x, int y, int quarter_size) {

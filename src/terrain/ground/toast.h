@@ -47,11 +47,31 @@ struct Middles {
   }
 };
 
+/// Quarters `face` `depth` times, with every new corner on the unit sphere, and visits the faces that result
+/// in order. Their corners are the lattice whose directions the grid keeps.
+template <class Visit>
+void ForEachSphericalQuarter(int depth, const Face& face, const Visit& visit) {
+  if (depth < 1) return visit(face);
+  Middles middles(face);
+  middles.ForEach([](Corner& middle) { middle.position = middle.position.Normalized(); });
+  middles.ForEachQuarter(face,
+                         [&](const Face& quarter) { ForEachSphericalQuarter(depth - 1, quarter, visit); });
+}
+
 /// The octahedron's corners, of unit length: the north pole, the equator from +x through +z, and the south
 /// pole four times. `size` is the side of the grid.
 using Roots = std::array<Corner, 9>;
 Roots UnitRoots(int size);
 std::array<Face, 8> RootFaces(const Roots& roots);
+
+/// Where a corner lies among the grid points, as ModifyGeosphere spreads the map's pixels over them. The
+/// faces at -z have their edge at column 1, since column 0 shares its points with the far side, yet the
+/// pixels there spread over columns 0 to `quarter_size`; so their places are stretched back. On powers of two
+/// every corner then lies on a grid point, the one at or before its place.
+GridPlace AmongPoints(const GridPlace& place, int quarter_size);
+/// The same, with the columns before 1 read as column 1, since column 0 holds the far side: where the
+/// heights under a corner lie.
+GridPlace HeightPlace(const GridPlace& place, int quarter_size);
 
 struct GridPoint {
   int row, column;

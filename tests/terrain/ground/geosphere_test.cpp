@@ -1,5 +1,6 @@
 #include <array>
 #include <climits>
+#include <string>
 
 #include "support/allocation_count.h"
 #include "support/numbers.h"
@@ -22,6 +23,16 @@ class GeosphereTest : public GroundTest {
     PositionEntity(camera, x, y, z, 0);
     PointEntity(camera, CreatePivot(nullptr), 0);
   }
+
+  /// Where pixel (x, y) of a map 4 x `quarter` wide lies on the sphere: columns run east from +x through -z,
+  /// and rows south from the north pole.
+  static Triple PixelDirection(int x, int y, int quarter) {
+    const float east = 1.5707963f * x / quarter, south = 1.5707963f * y / quarter;
+    return {std::sin(south) * std::cos(east), std::cos(south), -std::sin(south) * std::sin(east)};
+  }
+
+  /// On sizes that are no power of two the corners near the eye lie up to two cells apart.
+  static constexpr int kSizesBetweenGridPoints[] = {100, 500, 1000};
 };
 
 TEST_F(GeosphereTest, ItIsRoundFromNearAndAnOctahedronFromAfar) {
@@ -91,8 +102,9 @@ TEST_F(GeosphereTest, AHeightmapAndATextureWrapAroundTheSameWay) {
 
 TEST_F(GeosphereTest, GroundBetweenGridPointsStandsAtTheMapsHeightInItsDirection) {
   // On these sizes the middles of the octahedron's edges, at 45 degrees of latitude, fall halfway between
-  // grid points. The map is low around those latitudes and high elsewhere, and grid points that no corner
-  // uses read its first pixel, which is high.
+  // grid points. The map is low around those latitudes and high elsewhere, so the ground there is low only
+  // if every grid point that those corners mix has read the map in its own direction; a point without a
+  // direction would read the first pixel, which is high.
   for (const int size : {100, 300}) {
     const int rows = size / 2;
     const auto grey = [&](int, int row) {
@@ -105,6 +117,66 @@ TEST_F(GeosphereTest, GroundBetweenGridPointsStandsAtTheMapsHeightInItsDirection
             << size << testing::PrintToString(direction);
       }
     }
+    FreeEntity(planet);
+  }
+}
+
+TEST_F(GeosphereTest, EveryPixelThatIsRaisedShowsFromAbove) {
+  // The fog, which is thick just above the ground, shows how near the ground is.
+  CameraFogMode(camera, 1);
+  CameraFogColor(camera, 1, 1, 1);
+  CameraFogRange(camera, 26, 32);
+  unsigned random = 12345;
+  for (const int size : kSizesBetweenGridPoints) {
+    const int quarter = size / 4;
+    Geosphere* planet = Glowing(CreateGeosphere(size, nullptr), kRed);
+    GeosphereHeight(planet, 4.f / size);
+    std::string unseen;
+    for (int edit = 0; edit < 30; ++edit) {
+      random = random * 1103515245 + 12345;
+      const int x = static_cast<int>(random >> 8) % (4 * quarter);
+      random = random * 1103515245 + 12345;
+      const int y = static_cast<int>(random >> 8) % (2 * quarter + 1);
+      const Triple direction = PixelDirection(x, y, quarter);
+      const float from = size / 2.f + 30;
+      LookAtOriginFrom(direction[0] * from, direction[1] * from, direction[2] * from);
+      const Picture before = Render();
+      ModifyGeosphere(planet, x, y, 1);
+      if (IsSamePicture(Render(), before))
+        unseen += " (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+      ModifyGeosphere(planet, x, y, 0);
+    }
+    EXPECT_EQ(unseen, "") << size;
+    FreeEntity(planet);
+  }
+}
+
+TEST_F(GeosphereTest, PicksAndBallsMeetTheMixOfTheGridPointsAroundACorner) {
+  // Pixels (0, row) and (0, row + 1) raise the two grid points on the meridian at +x that a corner lies
+  // between, `share` of the way from the first; the corner is `degrees` from the north pole.
+  const struct {
+    int size, row;
+    float share, degrees;
+  } cases[] = {{100, 12, 0.5f, 45},
+               {100, 4, 0.6875f, 16.875f},
+               {300, 37, 0.5f, 45},
+               {500, 62, 0.5f, 45},
+               {1000, 62, 0.5f, 22.5f}};
+  for (const auto& [size, row, share, degrees] : cases) {
+    const float radius = size / 2.f;
+    Geosphere* planet = Solid(CreateGeosphere(size, nullptr));
+    GeosphereHeight(planet, 2 / radius);
+    ModifyGeosphere(planet, 0, row, 0.25f);
+    ModifyGeosphere(planet, 0, row + 1, 1.25f);
+    const float ground = radius + 2 * (0.25f + share), angle = degrees * 3.14159265f / 180;
+    const Triple direction{std::sin(angle), std::cos(angle), 0};
+    EXPECT_NEAR(RadiusTowards(direction, radius + 20), ground, 0.01) << size << ", " << row;
+
+    Entity* ball = Walker(direction[0] * (ground + 5), direction[1] * (ground + 5), 0);
+    Step(ball, -6 * direction[0], -6 * direction[1], 0);
+    const float centre = std::hypot(EntityX(ball, 1), EntityY(ball, 1), EntityZ(ball, 1));
+    EXPECT_NEAR(centre - ground, 1, 0.01) << size << ", " << row;
+    FreeEntity(ball);
     FreeEntity(planet);
   }
 }
