@@ -7,10 +7,10 @@ extern "C" {
 #endif
 
 /* Opens a window of 480 x 360 pixels and calls Graphics3D for it. Without a display, or with --headless, it
- * draws off screen at twice that size instead. The other options are --frames COUNT, after which the example
- * stops (90 by default without a window), and --picture FILE, where the last frame goes (NAME.png by
- * default); --help lists them and ends the program. Returns 0, with the reason on standard error, when the
- * options are wrong or nothing can draw. */
+ * draws off screen at twice that size instead. The other options are --frames COUNT, a whole number from 1
+ * to 1,000,000,000 after which the example stops (90 by default without a window), and --picture FILE, where
+ * the last frame goes (NAME.png by default); --help lists them and ends the program. Returns 0, with the
+ * reason on standard error, when the options are wrong or nothing can draw. */
 int ExampleOpen(const char* name, int argc, char** argv);
 
 /* Whether to draw another frame, each of which stands for 1/60 s. In a window, every call after the first

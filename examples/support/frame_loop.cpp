@@ -1,11 +1,25 @@
 #include "frame_loop.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <iostream>
 
 #include "loop_backends.h"
 
 namespace host {
+namespace {
+
+/// The whole text as a number from `lowest` to `highest`, in decimal digits with a minus sign where it is
+/// negative; null for anything else, such as "1e3", "2x", "3.7", "+4", " 4" or a number past the range.
+std::optional<int> ParseWholeNumber(const std::string& text, int lowest, int highest) {
+  int number = 0;
+  const char* const end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, number);
+  if (error != std::errc() || stop != end || number < lowest || number > highest) return std::nullopt;
+  return number;
+}
+
+}  // namespace
 
 std::optional<Options> ParseOptions(const Example& example, int argc, char** argv) {
   Options options;
@@ -18,8 +32,9 @@ std::optional<Options> ParseOptions(const Example& example, int argc, char** arg
       return options;
     } else if (word == "--headless") {
       options.headless = true;
-    } else if (word == "--frames" && has_value && std::atoi(argv[i + 1]) > 0) {
-      options.frames = std::atoi(argv[++i]);
+    } else if (word == "--frames" && has_value) {
+      options.frames = ParseWholeNumber(argv[++i], 1, kMostFrames);
+      if (!options.frames) return std::nullopt;
     } else if (word == "--picture" && has_value) {
       options.picture = argv[++i];
     } else if (word[0] != '-') {
@@ -54,8 +69,8 @@ void PrintHelp(const Example& example) {
       << "\nIt plays in a window until Escape is pressed. Without a display, or with --headless, it plays\n"
          "a short while, writes the last frame as a picture and prints the picture's path.\n\n"
          "  --headless        draw without a window, although there is a display\n"
-         "  --frames COUNT    stop after COUNT frames; without a window, "
-      << kDefaultFrames
+         "  --frames COUNT    stop after COUNT frames, from 1 to "
+      << kMostFrames << "; without a window, " << kDefaultFrames
       << " by default\n"
          "  --picture FILE    where the picture goes; "
       << example.name

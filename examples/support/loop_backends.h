@@ -11,6 +11,8 @@ namespace host {
 inline constexpr int kScreenWidth = 1280, kScreenHeight = 720;
 /// Without a window, so many frames are played unless the options ask for others.
 inline constexpr int kDefaultFrames = 90;
+/// The most that the options may ask for: at 60 a second, more than six months.
+inline constexpr int kMostFrames = 1'000'000'000;
 
 struct Options {
   bool help = false;
