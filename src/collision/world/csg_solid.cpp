@@ -3,6 +3,7 @@
 #include "collision/world/csg_solid.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "collision/geometry/local_path.h"
@@ -13,11 +14,11 @@ namespace {
 /// A face is missed when twice its area, as the ray sees it, is less than this.
 constexpr float kLeastSeenArea = 0.00001f;
 
-/// A piece that lies in a face is off its plane by rounding alone: its centre, and any corner that a cut
-/// made, are each rounded by up to about a float step, and the ray test rounds what it works out from them
-/// and the face's corners. So this many steps, at the largest coordinate of the piece or the face, count as
-/// lying in it. A share of the distance from the origin, such as a millionth, is 8 to 30 steps, and at a
-/// million would take a face a unit away for one that the piece lies in.
+/// A piece that lies in a face is off its plane by rounding alone: its centre, any corner that a cut made
+/// and the face's corners are each rounded by up to about a float step where they lie. So this many steps,
+/// at the largest coordinate of the piece or the face, count as lying in it, besides what the ray test's
+/// own arithmetic may add. A share of the distance from the origin, such as a millionth, is 8 to 30 steps,
+/// and at a million would take a face a unit away for one that the piece lies in.
 constexpr float kStepsOffAFace = 4;
 
 /// Near the origin, faces closer than this count as lying on each other whatever the rounding.
@@ -25,6 +26,7 @@ constexpr float kCoplanarWithin = 0.001f;
 
 struct Crossing {
   float distance;  ///< Negative behind the ray's origin.
+  float rounding;  ///< How far the test's own arithmetic may have moved the distance.
   bool from_front;
 };
 
@@ -38,7 +40,12 @@ std::optional<Crossing> Ray_Intersect_Triangle(const Line& ray, const TriangleCo
 
   const float u = offset.Dot(across) / seen_area, v = ray.dir.Dot(along) / seen_area;
   if (!(u >= -kOverlap && v >= -kOverlap && u + v <= 1 + kOverlap)) return std::nullopt;
-  return Crossing{edge2.Dot(along) / seen_area, seen_area > 0};
+  // The distance is a triple product over another: the one above is off by a few epsilons of the product of
+  // the lengths of its vectors, which a thin face or one seen aslant makes large against the one below.
+  constexpr float kProductRounding = 8 * std::numeric_limits<float>::epsilon();
+  const float rounding =
+      kProductRounding * offset.Length() * edge1.Length() * edge2.Length() / std::abs(seen_area);
+  return Crossing{edge2.Dot(along) / seen_area, rounding, seen_area > 0};
 }
 
 bool CanBeHit(const TriangleCorners& face) {
@@ -71,7 +78,7 @@ Side Solid::SideOf(const CSGTriangle& piece, Effort& effort) const {
 Solid::Distances Solid::Ray_Intersect_Mesh_Max(const Line& ray, float step, Effort& effort) const {
   const Box& bounds = tree_.bounds();
   const float length = (bounds.Centre() - ray.origin).Length() + bounds.Size().Length();
-  // The path reaches back as far behind the origin as the steps of any face may let one count.
+  // Far enough behind the origin for the steps of any face.
   const float behind =
       kStepsOffAFace * std::max(step, FloatStepAt({bounds.min_pt, bounds.max_pt, ray.origin}));
   const LocalPath path({ray.origin, ray.dir * length}, behind, {});
@@ -85,7 +92,9 @@ Solid::Distances Solid::Ray_Intersect_Mesh_Max(const Line& ray, float step, Effo
     effort.Spend(1);
     const auto crossing = Ray_Intersect_Triangle(ray, faces_[index]);
     if (!crossing) return false;
-    const float off_the_face = kStepsOffAFace * std::max(step, FloatStepAt(faces_[index]));
+    // Counting no face from farther behind than the path surely reaches keeps the tree's order out of it.
+    const float off_the_face = std::min(
+        kStepsOffAFace * std::max(step, FloatStepAt(faces_[index])) + crossing->rounding, path.reach());
     if (crossing->distance <= -off_the_face) return false;
     const float distance = std::abs(crossing->distance);
     if (!crossing->from_front) {
