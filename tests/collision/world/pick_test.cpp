@@ -159,6 +159,7 @@ TEST_F(PickTest, AFarRayAtASlantHitsOutsideAnEdgeOnlyAsFarAsItsHitCanBeOff) {
   const Point corners[3] = {{-0.5, -0.5, 0}, {0, 0.5, 0}, {0.5, -0.5, 0}};
   Triangles({{{{-0.5f, -0.5f, 0}, {0, 0.5f, 0}, {0.5f, -0.5f, 0}}}});
   constexpr double kDistance = 1e6, kUnit = 0x1p-24;
+  const double pi = std::acos(-1.0);
   const auto outside = [&](const Point& at) {
     double farthest = -1e30;
     for (int i = 0; i < 3; ++i) {
@@ -173,14 +174,14 @@ TEST_F(PickTest, AFarRayAtASlantHitsOutsideAnEdgeOnlyAsFarAsItsHitCanBeOff) {
   std::uniform_real_distribution<double> share(0, 1);
   for (double slant : {30.0, 60.0, 84.0, 88.0}) {
     SCOPED_TRACE(testing::Message() << slant << " degrees");
-    const double sine = std::sin(slant * M_PI / 180), cosine = std::cos(slant * M_PI / 180);
+    const double sine = std::sin(slant * pi / 180), cosine = std::cos(slant * pi / 180);
     const double allowed = 2 * 12 * kUnit * kDistance * sine;
     double farthest_hit = -1;
     int hits = 0;
     for (int i = 0; i < 600; ++i) {
       // Aimed at up to 2.5 outside one of the edges, from any side.
       const Point &from = corners[i % 3], &to = corners[(i + 1) % 3];
-      const double along = share(random), out = 2.5 * share(random), turn = 2 * M_PI * share(random);
+      const double along = share(random), out = 2.5 * share(random), turn = 2 * pi * share(random);
       const Point side = Minus(to, from);
       const double length = std::hypot(side[0], side[1]);
       const Point aim{from[0] + side[0] * along + side[1] / length * out,
