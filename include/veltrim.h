@@ -1022,8 +1022,10 @@ VELTRIM_API void TerrainUpdateNormals(Terrain* terrain);
 /* A geosphere is a planet, drawn and hit like a terrain. Its heights, normally 0..1, are addressed as the
  * pixels of a map that is `size` wide and half as high, with the north pole (+y) along the top. The ground
  * lies size / 2 * (1 + 0.05 * height) from the centre. Texture coordinates run over size / 2 units around the
- * equator and from pole to pole, so ScaleTexture by that much wraps a map around it once. Sizes that are
- * powers of two work best. */
+ * equator and from pole to pole, so ScaleTexture by that much wraps a map around it once. On sizes that are
+ * powers of two every grid point near the eye is a corner of the ground; on others the corners lie up to two
+ * grid points apart and stand at the bilinear height of the points around them, so every pixel still counts,
+ * though detail finer than that is smoothed. */
 
 /* All heights are 0, and there are no normals until GeosphereUpdateNormals. A size below 4 gives an empty
  * entity; one above 65535, or too large for the memory, gives null. */

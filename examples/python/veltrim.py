@@ -738,10 +738,11 @@ COMMANDS = [
 
     Triangles and pieces thinner than 0.01 world units are left out, so scale small or finely divided meshes up
     first and the result down again. Far from the origin a piece that a cut made is also left out when it is
-    flatter than two float steps there (1/8 at a distance of a million), which rounding makes unreliable. Where
-    faces of both lie in one plane and face the same way, only a union keeps them: let a cutter stick out. The
-    call is meant for loading or editing time. Its work is limited in proportion to the meshes' size, so meshes
-    that cross each other nearly everywhere get a rough result.""",
+    flatter than two float steps there (1/8 at a distance of a million), which rounding makes unreliable. Faces
+    closer than 0.001, or than four float steps at their coordinates (1/4 at a million), count as lying in one
+    plane. Where faces of both lie in one plane and face the same way, only a union keeps them: let a cutter
+    stick out. The call is meant for loading or editing time. Its work is limited in proportion to the meshes'
+    size, so meshes that cross each other nearly everywhere get a rough result.""",
     ("MeshCSG", Handle, [(Handle, "mesh_a"), (Handle, "mesh_b"), (c_int, "method")],
         "Mesh* MeshCSG(Mesh* mesh_a, Mesh* mesh_b, int method);"),
     # Constraints and rigid bodies
