@@ -30,6 +30,8 @@ class Known<bool> {
     return true;
   }
   void Forget() { state_ = kUnknown; }
+  /// False also while unknown.
+  bool Is(bool value) const { return state_ == static_cast<signed char>(value); }
 
  private:
   static constexpr signed char kUnknown = -1;

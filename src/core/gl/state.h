@@ -17,7 +17,7 @@ namespace detail {
 struct State {
   Known<bool> blend, depth_test, cull_face, fog, alpha_test, lighting, color_material, depth_mask;
   Known<std::pair<GLenum, GLenum>> blend_function;
-  Known<GLenum> shade_model, matrix_mode;
+  Known<GLenum> shade_model, matrix_mode, color_material_mode;
   Known<Color> ambient, material, color;
   Known<float> specular;
   Known<GLuint> program;
@@ -69,23 +69,27 @@ inline void CurrentColor(const Color& color) {
   if (detail::state.color.Becomes(color)) glColor4fv(color.data());
 }
 
-/// Makes each vertex's colour its ambient and diffuse material.
-inline void MaterialFromVertices() {
-  detail::Switch(detail::state.color_material, GL_COLOR_MATERIAL, true);
-  detail::state.material.Forget();
-}
-
-/// One ambient and diffuse material for all vertices, which is also the current colour.
-inline void MaterialFromColor(const Color& color) {
-  MaterialFromVertices();
-  CurrentColor(color);
-}
-
 /// One ambient and diffuse material for all vertices.
 inline void Material(const Color& color) {
   detail::Switch(detail::state.color_material, GL_COLOR_MATERIAL, false);
   if (detail::state.material.Becomes(color))
     glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, color.data());
+}
+
+/// One ambient and diffuse material for all vertices, given as the current colour, which the driver takes on
+/// far more cheaply than a material. Vertices that bring colours of their own make them their material.
+inline void MaterialFromColor(const Color& color) {
+  if (!detail::state.color_material.Is(true)) {
+    // Colour material goes on with the material already the colour that it will follow, and following
+    // ambient and diffuse alone, whatever the host left: this driver applies a material that the host set
+    // after its own last draw at our first draw, over our colour.
+    Material(color);
+    if (detail::state.color_material_mode.Becomes(GL_AMBIENT_AND_DIFFUSE))
+      glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
+    detail::Switch(detail::state.color_material, GL_COLOR_MATERIAL, true);
+    detail::state.material.Forget();
+  }
+  CurrentColor(color);
 }
 
 inline void Specular(float strength) {

@@ -29,10 +29,9 @@ void ApplyAppearance(const Appearance& appearance, const Color& ambient, bool fo
   gl::Lighting(!full_bright);
   gl::Ambient(full_bright ? Color{} : ambient);
   gl::Specular(appearance.shininess);
-  if (appearance.Has(Fx::vertex_colors)) {
-    gl::MaterialFromVertices();
-  } else if (fixed_pipeline) {
-    // Without a program nothing else reads the current colour, which GL takes on far more cheaply.
+  // Without a program nothing else reads the current colour; with one, vertices that bring their own colours
+  // make the colour array the program's colour, and the material stays the brush's.
+  if (fixed_pipeline || appearance.Has(Fx::vertex_colors)) {
     gl::MaterialFromColor(appearance.color);
   } else {
     gl::Material(appearance.color);

@@ -36,7 +36,8 @@ struct Appearance {
 };
 
 /// Sets blending, depth, fog, culling, shading and material. `ambient` and `fog` are the scene's. Where no
-/// program will draw, the material may come from the current colour.
+/// program will draw, and for vertices that bring their own colours, the material comes through colour
+/// material from the current colour, which is then the brush's.
 void ApplyAppearance(const Appearance& appearance, const Color& ambient, bool fog, bool fixed_pipeline);
 
 }  // namespace veltrim

@@ -231,4 +231,93 @@ TEST_F(DrawStateTest, StateThatTheHostLeftBehindChangesNoPixel) {
   glDeleteBuffers(1, &names[1]);
 }
 
+/// Shows one piece of the material that a program finds.
+Shader* ShowingShader(const char* expression) {
+  const std::string fragment =
+      std::string("void main() { gl_FragColor = vec4(") + expression + ".rgb, 1.0); }";
+  return CreateShader("", "void main() { gl_Position = ftransform(); gl_FrontColor = gl_Color; }",
+                      fragment.c_str());
+}
+
+void LeaveRedColor() { glColor4f(1, 0, 0, 1); }
+
+TEST_F(DrawStateTest, AProgramOnVertexColorsSeesItsOwnBrushMaterial) {
+  Mesh* red_lit = Add();
+  Mesh* red_full_bright = Add();
+  for (Mesh* forerunner : {red_lit, red_full_bright}) {
+    EntityColor(forerunner, 1, 0, 0, 0);
+    EntityOrder(forerunner, 1, 0);
+    PositionEntity(forerunner, -2, 0, 3, 0);
+  }
+  EntityFX(red_full_bright, kFullBright, 0);
+  Mesh* blue = Add();
+  EntityColor(blue, 0, 0, 1, 0);
+  EntityFX(blue, kVertexColors, 0);
+  ShowEntity(blue);
+
+  const struct {
+    const char* before;
+    Mesh* forerunner;
+    void (*host)();
+  } cases[] = {{"nothing", nullptr, nullptr},
+               {"a red lit mesh", red_lit, nullptr},
+               {"a red full-bright mesh", red_full_bright, nullptr},
+               {"the host's red glColor", nullptr, LeaveRedColor}};
+  for (const char* shown : {"gl_FrontMaterial.diffuse", "gl_FrontLightProduct[0].diffuse"}) {
+    ShadeEntity(blue, ShowingShader(shown));
+    for (const auto& [before, forerunner, host] : cases) {
+      if (forerunner) ShowEntity(forerunner);
+      if (host) host();
+      EXPECT_TRUE(IsColor(RenderCentre(), kBlue, 0)) << shown << " after " << before;
+      if (forerunner) HideEntity(forerunner);
+    }
+  }
+}
+
+/// Host actions that reach the material, or what colour material makes of the current colour.
+void FollowDiffuse() { glColorMaterial(GL_FRONT_AND_BACK, GL_DIFFUSE); }
+void FollowAmbient() { glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT); }
+void FollowSpecular() { glColorMaterial(GL_FRONT_AND_BACK, GL_SPECULAR); }
+void FollowEmission() { glColorMaterial(GL_FRONT_AND_BACK, GL_EMISSION); }
+
+void SetAndPutBackAMaterial() {
+  const float red[] = {1, 0, 0, 1};
+  glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, red);
+  const float ambient[] = {0.2f, 0.2f, 0.2f, 1}, diffuse[] = {0.8f, 0.8f, 0.8f, 1};
+  glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, ambient);
+  glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, diffuse);
+}
+
+void RunHostAction(void* host) { (*static_cast<void (**)()>(host))(); }
+
+TEST_F(DrawStateTest, WhatTheHostDidToMaterialChangesNoPixel) {
+  ShowAll();
+  const Picture expected = Render();
+  const struct {
+    const char* name;
+    void (*host)();
+  } cases[] = {{"colour material follows diffuse", FollowDiffuse},
+               {"colour material follows ambient", FollowAmbient},
+               {"colour material follows specular", FollowSpecular},
+               {"colour material follows emission", FollowEmission},
+               {"a material of its own, then GL's default again", SetAndPutBackAMaterial}};
+  for (auto [name, host] : cases) {
+    for (const bool in_callback : {false, true}) {
+      const std::string where = std::string(name) + (in_callback ? " in a callback" : " between frames");
+      glPushAttrib(GL_ALL_ATTRIB_BITS);
+      if (in_callback) {
+        PreRenderCalback(RunHostAction, &host);
+      } else {
+        host();
+      }
+      EXPECT_TRUE(IsSamePicture(Render(), expected)) << where;
+      PreRenderCalback(nullptr, nullptr);
+      // GL's own colour-material mode again, and nothing else put back.
+      glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
+      EXPECT_TRUE(IsSamePicture(Render(), expected)) << "the frame after " << where;
+      glPopAttrib();
+    }
+  }
+}
+
 }  // namespace
