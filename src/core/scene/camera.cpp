@@ -24,11 +24,12 @@ Camera* Camera::CreateCamera(Entity* parent) {
   return camera.release();
 }
 
-Entity* Camera::CopyEntity(Entity* new_parent) {
-  Owned<Camera> copy = CopyAs<Camera>(new_parent);
-  static_cast<CameraSettings&>(*copy) = *this;
-  copy->JoinCameras();
-  return copy.release();
+Entity* Camera::StartCopy() { return new Camera; }
+
+void Camera::FinishCopy(Entity& source, Entity* new_parent) {
+  Entity::FinishCopy(source, new_parent);
+  static_cast<CameraSettings&>(*this) = static_cast<Camera&>(source);
+  JoinCameras();
 }
 
 void Camera::JoinCameras() {

@@ -34,7 +34,8 @@ class Camera : public Entity, public CameraSettings, public HasUserdata<Camera> 
 
   ~Camera() override;
   static Camera* CreateCamera(Entity* parent);
-  Entity* CopyEntity(Entity* new_parent) override;
+  Entity* StartCopy() override;
+  void FinishCopy(Entity& source, Entity* new_parent) override;
 
   void CameraViewport(int x, int y, int width, int height);
   void CameraRange(float nearest, float farthest);

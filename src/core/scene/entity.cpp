@@ -11,9 +11,59 @@ void Entity::Enter(const char* kind_name, Entity* new_parent) {
   UpdateMat();
 }
 
+Entity* Entity::CopyEntity(Entity* new_parent) {
+  Entity* const top = StartCopy();
+  if (!top) return nullptr;
+  // Each copy that is still being made names, in `parent`, the copy that it will join, but is not yet among
+  // its children: the chain of them leads back up. The copies stay outside the tree until the top one is
+  // finished, so even a copy into the source's own subtree ends.
+  top->parent = new_parent;
+  Entity* source = this;
+  Entity* copy = top;
+  Entity* next_child = source->child_list().front();
+  try {
+    for (;;) {
+      if (next_child) {
+        Entity* const child_copy = next_child->StartCopy();
+        if (!child_copy) {
+          next_child = source->child_list().After(next_child->sibling_link_);
+          continue;
+        }
+        child_copy->parent = copy;
+        source = next_child;
+        copy = child_copy;
+        next_child = source->child_list().front();
+        continue;
+      }
+      // Every child of `source` is copied.
+      Entity* const joining = copy->parent;
+      if (copy == top) {
+        top->FinishCopy(*source, joining);
+        return top;
+      }
+      next_child = source->parent->child_list().After(source->sibling_link_);
+      copy->FinishCopy(*source, joining);
+      source = source->parent;
+      copy = joining;
+    }
+  } catch (...) {
+    // The unfinished copies, from the deepest up, with the finished ones that hang from them.
+    for (;;) {
+      Entity* const joining = copy->parent;
+      const bool was_top = copy == top;
+      copy->FreeEntity();
+      if (was_top) throw;
+      copy = joining;
+    }
+  }
+}
+
+void Entity::FinishCopy(Entity& source, Entity* new_parent) {
+  CopyNodeFrom(source, new_parent);
+  CopyCollisionSettingsFrom(source);
+}
+
 void Entity::CopyNodeFrom(Entity& source, Entity* new_parent) {
-  // Children go first: while this entity is outside the tree, even a copy into the source's own subtree ends.
-  for (Entity* child : source.child_list()) child->CopyEntity(this);
   JoinParent(new_parent);
 
   mat = new_parent ? new_parent->mat * source.mat : source.mat;
@@ -30,9 +80,25 @@ void Entity::FreeEntity() {
   // Out of reach first: freeing a descendant, such as an emitter, may free further entities.
   ExpireWeakRefs();
   LeaveParent();
-  while (Entity* child = child_list().front()) child->FreeEntity();
-  while (Entity* child = extras().detached_children.front()) child->LeaveParent();
-  delete this;
+  // Each entity that has left its parent but waits for its children to be freed keeps, in `parent`, the way
+  // back up until it is deleted.
+  Entity* freeing = this;
+  for (;;) {
+    if (Entity* const child = freeing->child_list().front()) {
+      child->ExpireWeakRefs();
+      child->LeaveParent();
+      child->parent = freeing;
+      freeing = child;
+      continue;
+    }
+    while (Entity* detached = freeing->extras().detached_children.front()) detached->LeaveParent();
+    Entity* const above = freeing->parent;
+    const bool was_top = freeing == this;
+    freeing->parent = nullptr;
+    delete freeing;
+    if (was_top) return;
+    freeing = above;
+  }
 }
 
 EntityExtras& Entity::EditExtras() {

@@ -50,9 +50,11 @@ class Entity : public Drawable, public WeakTarget, public Recycled {
   }
   void Enter(const char* kind_name, Entity* new_parent);
 
-  /// Copies the subtree. Null where the copy cannot be made.
-  virtual Entity* CopyEntity(Entity* new_parent) = 0;
-  /// Frees the subtree. A kind releases what is its own in its destructor.
+  /// Copies the subtree, each entity once its children are copied, in stack space that does not grow with
+  /// the depth. Null where the copy cannot be made.
+  Entity* CopyEntity(Entity* new_parent);
+  /// Frees the subtree, each entity after its children, in stack space that does not grow with the depth. A
+  /// kind releases what is its own in its destructor.
   void FreeEntity();
 
   // ---- What a kind adds
@@ -93,18 +95,21 @@ class Entity : public Drawable, public WeakTarget, public Recycled {
   int CountAllChildren(int count = 0);
   Entity* GetChildFromAll(int number, int& counter, Entity* from = nullptr);
   /// For an entity in the tree: the one that follows it, parents first, or that follows all its descendants.
-  /// Null at the end.
-  Entity* NextInTree() const { return child_list().empty() ? NextAfterSubtree() : child_list().front(); }
-  Entity* NextAfterSubtree() const;
+  /// Null at the end of the tree or, where `top` is given, of top's subtree.
+  Entity* NextInTree(const Entity* top = nullptr) const {
+    return child_list().empty() ? NextAfterSubtree(top) : child_list().front();
+  }
+  Entity* NextAfterSubtree(const Entity* top = nullptr) const;
   /// Visits the descendants parents first, without entering hidden ones.
   void UpdateAllEntities(void (*visit)(Entity*, Entity*), Entity* argument);
 
-  /// Visits this entity and, if `recursive`, all its descendants, parents first.
+  /// Visits this entity and, if `recursive`, all its descendants, parents first. The visit must leave the
+  /// tree as it is.
   template <class Visit>
   void ForEach(bool recursive, const Visit& visit) {
     visit(*this);
     if (!recursive) return;
-    for (Entity* child : child_list()) child->ForEach(true, visit);
+    for (Entity* entity = NextInTree(this); entity; entity = entity->NextInTree(this)) visit(*entity);
   }
 
   void NameEntity(std::string new_name) {
@@ -290,23 +295,23 @@ class Entity : public Drawable, public WeakTarget, public Recycled {
   float sx = 1, sy = 1, sz = 1;
 
  protected:
-  /// What every copy takes: the children, a place under `new_parent`, the transform, names and order.
+  /// The first step of copying this entity, before its children are copied: an entity of its kind with the
+  /// defaults, outside the tree. Null where the kind can make no more.
+  virtual Entity* StartCopy() = 0;
+  /// The last step, on the entity that StartCopy made, once the copies of the source's children hang from it:
+  /// it joins `new_parent` and takes what its kind copies. Here the node and its collision settings; the
+  /// brush is not copied.
+  virtual void FinishCopy(Entity& source, Entity* new_parent);
+  /// What every copy takes: a place under `new_parent`, the transform, names and order.
   void CopyNodeFrom(Entity& source, Entity* new_parent);
   /// The culling radius, and the collision and pick settings with their lists.
   void CopyCollisionSettingsFrom(const Entity& source);
 
-  /// Both of those, into a new entity of the given kind. The brush is not copied.
-  template <class Kind>
-  Owned<Kind> CopyAs(Entity* new_parent) {
-    Owned<Kind> copy(new Kind);
-    copy->CopyNodeFrom(*this, new_parent);
-    copy->CopyCollisionSettingsFrom(*this);
-    return copy;
-  }
-
   virtual void SetBlend(int blend) { brush.blend = blend; }
 
  private:
+  /// The inverse of the local transform alone, with the same rule for a zero scale.
+  Matrix LocalInverse() const;
   void JoinParent(Entity* new_parent);
   void LeaveParent();
   void SetHide(bool hidden);

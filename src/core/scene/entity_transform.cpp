@@ -82,13 +82,35 @@ Matrix Entity::MQ_GetMatrix() const {
   return parent ? parent->mat * local : local;
 }
 
-Matrix Entity::MQ_GetInvMatrix() const {
+Matrix Entity::LocalInverse() const {
   MMatrix basis = InverseRotation(rotmat);
   if (sx != 0 && sy != 0 && sz != 0) basis = ScaleColumns({}, {1 / sx, 1 / sy, 1 / sz}) * basis;
   Matrix local;
   SetBasis(local, basis);
   SetTranslation(local, basis * Vector{-px, -py, pz});
-  return parent ? local * parent->MQ_GetInvMatrix() : local;
+  return local;
+}
+
+Matrix Entity::MQ_GetInvMatrix() const {
+  // The product is taken from the top of the chain down, as each entity's inverse times its parent's, but
+  // the chain can only be walked up. So the walk up turns each parent link to point down, and the walk down
+  // turns it back: any depth costs neither stack nor memory. Nothing else runs in between.
+  Entity* below = nullptr;
+  Entity* at = const_cast<Entity*>(this);
+  while (Entity* const above = at->parent) {
+    at->parent = below;
+    below = at;
+    at = above;
+  }
+  Matrix inverse = at->LocalInverse();
+  while (below) {
+    Entity* const next_below = below->parent;
+    below->parent = at;
+    inverse = below->LocalInverse() * inverse;
+    at = below;
+    below = next_below;
+  }
+  return inverse;
 }
 
 Vector Entity::MQ_GetScaleXYZ() const {
@@ -103,7 +125,11 @@ void Entity::MQ_Update() {
 }
 
 void Entity::UpdateChildren(Entity* entity) {
-  for (Entity* child : entity->child_list()) child->MQ_Update();
+  // Parents first, so that each reads its parent's new matrix.
+  for (Entity* below = entity->NextInTree(entity); below; below = below->NextInTree(entity)) {
+    below->mat = below->MQ_GetMatrix();
+    below->NoteMoved();
+  }
 }
 
 void Entity::RecordSweepStart() {

@@ -5,16 +5,6 @@
 #include "core/scene/pivot.h"
 
 namespace veltrim {
-namespace {
-
-void VisitChildren(Entity& entity, void (*visit)(Entity*, Entity*), Entity* argument) {
-  for (Entity* child : entity.child_list()) {
-    visit(child, argument);
-    if (!child->hide() && !child->child_list().empty()) VisitChildren(*child, visit, argument);
-  }
-}
-
-}  // namespace
 
 void Entity::JoinParent(Entity* new_parent) {
   LeaveParent();
@@ -80,28 +70,27 @@ Entity* Entity::GetChild(int number) {
 }
 
 Entity* Entity::FindChild(std::string_view wanted_name) {
-  for (Entity* child : child_list()) {
-    if (child->name() == wanted_name) return child;
-    if (Entity* found = child->FindChild(wanted_name)) return found;
+  for (Entity* entity = NextInTree(this); entity; entity = entity->NextInTree(this)) {
+    if (entity->name() == wanted_name) return entity;
   }
   return nullptr;
 }
 
 int Entity::CountAllChildren(int count) {
-  for (Entity* child : child_list()) count = child->CountAllChildren(count + 1);
+  for (const Entity* entity = NextInTree(this); entity; entity = entity->NextInTree(this)) ++count;
   return count;
 }
 
 Entity* Entity::GetChildFromAll(int number, int& counter, Entity* from) {
-  for (Entity* child : (from ? from : this)->child_list()) {
-    if (++counter == number) return child;
-    if (Entity* found = GetChildFromAll(number, counter, child)) return found;
+  const Entity* top = from ? from : this;
+  for (Entity* entity = top->NextInTree(top); entity; entity = entity->NextInTree(top)) {
+    if (++counter == number) return entity;
   }
   return nullptr;
 }
 
-Entity* Entity::NextAfterSubtree() const {
-  for (const Entity* entity = this; entity != Global::root_ent;) {
+Entity* Entity::NextAfterSubtree(const Entity* top) const {
+  for (const Entity* entity = this; entity != top && entity != Global::root_ent;) {
     const Entity* holder = Pivot::OrRoot(entity->parent);
     if (Entity* sibling = holder->child_list().After(entity->sibling_link_)) return sibling;
     entity = holder;
@@ -110,7 +99,12 @@ Entity* Entity::NextAfterSubtree() const {
 }
 
 void Entity::UpdateAllEntities(void (*visit)(Entity*, Entity*), Entity* argument) {
-  if (!Hidden()) VisitChildren(*this, visit, argument);
+  if (Hidden()) return;
+  // A hidden entity is visited itself, after which the walk passes over its descendants.
+  for (Entity* entity = NextInTree(this); entity;) {
+    visit(entity, argument);
+    entity = entity->hide() ? entity->NextAfterSubtree(this) : entity->NextInTree(this);
+  }
 }
 
 void Entity::SetHide(bool hidden) {

@@ -25,12 +25,12 @@ Light* Light::CreateLight(int type, Entity* parent) {
   return light.release();
 }
 
-Entity* Light::CopyEntity(Entity* new_parent) {
-  if (no_lights >= max_lights) return nullptr;
-  Owned<Light> copy = CopyAs<Light>(new_parent);
-  static_cast<LightSettings&>(*copy) = *this;
-  light_list.PushBack(copy.get(), copy->light_link_);
-  return copy.release();
+Entity* Light::StartCopy() { return no_lights < max_lights ? new Light : nullptr; }
+
+void Light::FinishCopy(Entity& source, Entity* new_parent) {
+  Entity::FinishCopy(source, new_parent);
+  static_cast<LightSettings&>(*this) = static_cast<Light&>(source);
+  light_list.PushBack(this, light_link_);
 }
 
 void Light::UpdateAll(const Matrix& view) {

@@ -32,7 +32,8 @@ class Light : public Entity, public LightSettings, public HasUserdata<Light> {
 
   /// A type of 0 or less is the same kind of light, casting no shadows. Both give null for a ninth light.
   static Light* CreateLight(int type, Entity* parent);
-  Entity* CopyEntity(Entity* new_parent) override;
+  Entity* StartCopy() override;
+  void FinishCopy(Entity& source, Entity* new_parent) override;
 
   void LightRange(float range) { range_inv = 1 / range; }
   void LightColor(float r, float g, float b) { red = r, green = g, blue = b; }

@@ -9,6 +9,4 @@ Immortal<Pivot> root;
 
 Pivot* const Global::root_ent = &*root;
 
-Entity* Pivot::CopyEntity(Entity* new_parent) { return CopyAs<Pivot>(OrRoot(new_parent)).release(); }
-
 }  // namespace veltrim

@@ -12,7 +12,10 @@ class Pivot : public Entity, public HasUserdata<Pivot> {
   static Entity* OrRoot(Entity* parent) { return parent ? parent : Global::root_ent; }
 
   static Pivot* CreatePivot(Entity* parent) { return Create<Pivot>("Pivot", OrRoot(parent)).release(); }
-  Entity* CopyEntity(Entity* new_parent) override;
+  Entity* StartCopy() override { return new Pivot; }
+  void FinishCopy(Entity& source, Entity* new_parent) override {
+    Entity::FinishCopy(source, OrRoot(new_parent));
+  }
 };
 
 }  // namespace veltrim

@@ -14,6 +14,8 @@ namespace {
 struct Entry {
   Entity* entity = nullptr;  // Null once it has left the tree.
   bool drawn = false;
+  bool covered = false;           // The entity or an ancestor is hidden, as found in the run `covered_run`.
+  std::uint32_t covered_run = 0;  // None yet.
 };
 
 constexpr Sphere kNowhere{{}, -Box::kInfinity};
@@ -28,17 +30,47 @@ std::size_t valid_count = 0;       // Later entries may point at freed entities,
 std::size_t gap_count = 0;         // At least as many as there are null entries.
 // Has room for every entry. An entry may be listed twice, or have moved on.
 std::vector<std::uint32_t> moved;
+std::uint32_t run = 0;  // Counts the runs, so that what one found out about an entry is known to be its own.
 
 bool IsKept(const Entity& entity) {
   return entity.walk_place.entry < valid_count && entries[entity.walk_place.entry].entity == &entity;
 }
 
-bool HasHiddenAncestor(const Entity& entity) {
-  for (const Entity* ancestor = entity.parent; ancestor; ancestor = ancestor->parent) {
-    if (ancestor->hide()) return true;
-  }
-  return Global::root_ent->hide();
+Entry* KnownThisRun(const Entity& entity) {
+  if (!IsKept(entity)) return nullptr;
+  Entry& entry = entries[entity.walk_place.entry];
+  return entry.covered_run == run ? &entry : nullptr;
 }
+
+/// Whether `entity` or an ancestor, up to the root, is hidden. Each entry that the way up passes learns its
+/// own answer for the rest of the run, so that a walk asks each link of a chain once, however deep it is.
+bool IsCovered(const Entity& entity) {
+  const Entity* const root = Global::root_ent;
+  const Entity* stop = &entity;
+  const Entity* highest_hidden = nullptr;
+  bool covered_above = false;
+  for (;; stop = Pivot::OrRoot(stop->parent)) {
+    if (const Entry* known = KnownThisRun(*stop)) {
+      covered_above = known->covered;
+      break;
+    }
+    if (stop->hide()) highest_hidden = stop;
+    if (stop == root) break;
+  }
+  // Those below the highest hidden one on the way are covered by it.
+  bool below_hidden = highest_hidden != nullptr;
+  for (const Entity* on_way = &entity; on_way != stop; on_way = Pivot::OrRoot(on_way->parent)) {
+    if (IsKept(*on_way)) {
+      Entry& entry = entries[on_way->walk_place.entry];
+      entry.covered = covered_above || below_hidden;
+      entry.covered_run = run;
+    }
+    if (on_way == highest_hidden) below_hidden = false;
+  }
+  return covered_above || highest_hidden;
+}
+
+bool HasHiddenAncestor(const Entity& entity) { return IsCovered(*Pivot::OrRoot(entity.parent)); }
 
 void SetSphere(std::uint32_t entry, const std::optional<Sphere>& sphere) {
   entries[entry].drawn = sphere.has_value();
@@ -124,6 +156,8 @@ void Append(Entity& entity) {
     ++gap_count;
   }
   entity.walk_place.entry = AppendEntry(&entity);
+  // Kept from here on, so that its descendants find what it has learnt about its ancestors.
+  valid_count = entries.size();
   Refresh(entity);
 }
 
@@ -171,17 +205,27 @@ void SceneWalk::NoteJoined(Entity& entity) {
 }
 
 void SceneWalk::Remove(Entity& entity) {
-  if (!IsKept(entity)) return;
-  entries[entity.walk_place.entry].entity = nullptr;
-  SetSphere(entity.walk_place.entry, std::nullopt);
-  // Closing the gaps costs a whole walk, which that many removals have paid for.
-  if (++gap_count > entries.size() / 2) return Invalidate();
-  for (Entity* child : entity.child_list()) Remove(*child);
+  for (Entity* leaving = &entity; leaving;) {
+    // Its descendants come after it in the walk, so they are not kept either.
+    if (!IsKept(*leaving)) {
+      leaving = leaving->NextAfterSubtree(&entity);
+      continue;
+    }
+    entries[leaving->walk_place.entry].entity = nullptr;
+    SetSphere(leaving->walk_place.entry, std::nullopt);
+    // Closing the gaps costs a whole walk, which that many removals have paid for.
+    if (++gap_count > entries.size() / 2) return Invalidate();
+    leaving = leaving->NextInTree(&entity);
+  }
 }
 
 void SceneWalk::Invalidate() { valid_count = gap_count = 0; }
 
 void SceneWalk::Run(Camera& camera) {
+  if (++run == 0) {
+    for (Entry& entry : entries) entry.covered_run = 0;
+    run = 1;
+  }
   RefreshMoved();
   AppendMissing();
   EnlistSeen(camera);

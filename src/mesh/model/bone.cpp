@@ -35,19 +35,21 @@ void AnimationKeys::Splice(int start, const AnimationKeys& later) {
   rotations.Splice(start, later.rotations);
 }
 
-Entity* Bone::CopyEntity(Entity* new_parent) {
-  Owned<Bone> copy(new Bone);
-  copy->CopyNodeFrom(*this, new_parent);
-  copy->rest_pos = rest_pos;
-  copy->rest_rot = rest_rot;
-  copy->rest_scale = rest_scale;
-  copy->rest_angles = rest_angles;
-  copy->keys = keys;
-  copy->pose_pos = pose_pos;
-  copy->pose_rot = pose_rot;
-  copy->pose_matrix = pose_matrix;
-  copy->bind_inverse = bind_inverse;
-  return copy.release();
+Entity* Bone::StartCopy() { return new Bone; }
+
+void Bone::FinishCopy(Entity& source_entity, Entity* new_parent) {
+  // Without the collision settings.
+  CopyNodeFrom(source_entity, new_parent);
+  const Bone& source = static_cast<Bone&>(source_entity);
+  rest_pos = source.rest_pos;
+  rest_rot = source.rest_rot;
+  rest_scale = source.rest_scale;
+  rest_angles = source.rest_angles;
+  keys = source.keys;
+  pose_pos = source.pose_pos;
+  pose_rot = source.pose_rot;
+  pose_matrix = source.pose_matrix;
+  bind_inverse = source.bind_inverse;
 }
 
 void Bone::PoseAt(float time, int first, int last) {

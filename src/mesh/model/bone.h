@@ -34,7 +34,8 @@ class Bone final : public Entity, public HasUserdata<Bone> {
   }
 
   /// The copy belongs to no mesh's skeleton.
-  Entity* CopyEntity(Entity* new_parent) override;
+  Entity* StartCopy() override;
+  void FinishCopy(Entity& source, Entity* new_parent) override;
 
   /// Takes the pose at `time`, which lies within the frames `first` to `last`.
   void PoseAt(float time, int first, int last);

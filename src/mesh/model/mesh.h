@@ -71,7 +71,8 @@ class Mesh : public Entity, public HasUserdata<Mesh> {
   Mesh* CopyMesh(Entity* new_parent);
   /// A mesh that holds the very same surfaces. Bakes any animation first, and gives null if that fails.
   Mesh* RepeatMesh(Entity* new_parent);
-  Entity* CopyEntity(Entity* new_parent) override;
+  Entity* StartCopy() override;
+  void FinishCopy(Entity& source, Entity* new_parent) override;
 
   // ---- Drawing (mesh_drawing.cpp)
 

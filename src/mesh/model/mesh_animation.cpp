@@ -116,9 +116,8 @@ void Mesh::CopyAnimationFrom(const Mesh& source) {
 }
 
 void Mesh::CopyBonesList(Entity& entity, std::vector<Bone*>& list) {
-  for (Entity* child : entity.child_list()) {
-    if (Bone* bone = Bone::From(child)) list.push_back(bone);
-    CopyBonesList(*child, list);
+  for (Entity* below = entity.NextInTree(&entity); below; below = below->NextInTree(&entity)) {
+    if (Bone* bone = Bone::From(below)) list.push_back(bone);
   }
 }
 

@@ -24,22 +24,27 @@ Mesh* Mesh::RepeatMesh(Entity* new_parent) {
   return repeat.release();
 }
 
-Entity* Mesh::CopyEntity(Entity* new_parent) {
+Entity* Mesh::StartCopy() {
   // Measured once here, rather than once by each copy.
   GetBounds();
-  // Listed before the copy exists, since that may be put below this mesh.
+  return new Mesh;
+}
+
+void Mesh::FinishCopy(Entity& source_entity, Entity* new_parent) {
+  Mesh& source = static_cast<Mesh&>(source_entity);
+  // Listed before this copy joins, since it may join below the source. Until then the copies of its
+  // descendants hang from it alone, and the source's subtree is as it was when the copy started.
   std::vector<Bone*> bones_below;
-  if (!bones().empty()) CopyBonesList(*this, bones_below);
-  Owned<Mesh> copy = CopyAs<Mesh>(new_parent);
-  copy->brush = brush;
-  copy->surfaces.reserve(surfaces.size());
-  for (const auto& surface : surfaces) copy->surfaces.push_back(surface->Copy());
-  copy->surface_count = surface_count;
-  copy->CopyBoundsFrom(*this);
-  copy->CopyAnimationFrom(*this);
-  copy->CopySkeletonFrom(*this, bones_below);
-  if (playback().anim_update) animate_list.PushBack(copy.get(), copy->EditPlayback().animate_link);
-  return copy.release();
+  if (!source.bones().empty()) CopyBonesList(source, bones_below);
+  Entity::FinishCopy(source, new_parent);
+  brush = source.brush;
+  surfaces.reserve(source.surfaces.size());
+  for (const auto& surface : source.surfaces) surfaces.push_back(surface->Copy());
+  surface_count = source.surface_count;
+  CopyBoundsFrom(source);
+  CopyAnimationFrom(source);
+  CopySkeletonFrom(source, bones_below);
+  if (source.playback().anim_update) animate_list.PushBack(this, EditPlayback().animate_link);
 }
 
 }  // namespace veltrim

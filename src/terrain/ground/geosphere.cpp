@@ -77,11 +77,11 @@ void Geosphere::SampleMap(const Image& image) {
   UpdateNormals(1);
 }
 
-Entity* Geosphere::CopyEntity(Entity* new_parent) {
-  Owned<Geosphere> copy = CopyAs<Geosphere>(new_parent);
-  copy->CopyGroundFrom(*this);
-  copy->vertex_records = vertex_records;
-  return copy.release();
+Entity* Geosphere::StartCopy() { return new Geosphere; }
+
+void Geosphere::FinishCopy(Entity& source, Entity* new_parent) {
+  Terrain::FinishCopy(source, new_parent);
+  vertex_records = static_cast<Geosphere&>(source).vertex_records;
 }
 
 void Geosphere::ModifyGeosphere(int x, int y, float height) {

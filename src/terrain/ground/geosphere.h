@@ -27,7 +27,8 @@ class Geosphere : public Terrain, public HasUserdata<Geosphere> {
   static Geosphere* CreateGeosphere(int size, Entity* parent) { return New(size, parent).release(); }
   /// An image that cannot be read gives a plain sphere.
   static Geosphere* LoadGeosphere(const std::string& file, Entity* parent);
-  Entity* CopyEntity(Entity* new_parent) override;
+  Entity* StartCopy() override;
+  void FinishCopy(Entity& source, Entity* new_parent) override;
 
   /// By the pixel of an equirectangular map. Does nothing outside it.
   void ModifyGeosphere(int x, int y, float height);

@@ -38,10 +38,12 @@ OcTree* OcTree::CreateOcTree(const Vector& half_size, Entity* parent) {
   return octree.release();
 }
 
-Entity* OcTree::CopyEntity(Entity* new_parent) {
-  Owned<OcTree> copy = CopyAs<OcTree>(new_parent);
-  copy->root_node = root_node.CopyChild();
-  return copy.release();
+Entity* OcTree::StartCopy() { return new OcTree; }
+
+void OcTree::FinishCopy(Entity& source, Entity* new_parent) {
+  // The node alone: an octree has no ground of its own to copy.
+  Entity::FinishCopy(source, new_parent);
+  root_node = static_cast<OcTree&>(source).root_node.CopyChild();
 }
 
 void OcTree::OctreeMesh(Mesh* mesh, int level, const Vector& point, float near_range, float far_range) {

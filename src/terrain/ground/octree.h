@@ -13,7 +13,8 @@ namespace veltrim {
 class OcTree : public Terrain, public HasUserdata<OcTree> {
  public:
   static OcTree* CreateOcTree(const Vector& half_size, Entity* parent);
-  Entity* CopyEntity(Entity* new_parent) override;
+  Entity* StartCopy() override;
+  void FinishCopy(Entity& source, Entity* new_parent) override;
 
   /// The mesh becomes a hidden child, even where the point finds no box. Both of these leave an ancestor of
   /// the octree alone, and empty the box for a null mesh.

@@ -41,10 +41,11 @@ Terrain* Terrain::LoadTerrain(const std::string& file, Entity* parent) {
   return terrain.release();
 }
 
-Entity* Terrain::CopyEntity(Entity* new_parent) {
-  Owned<Terrain> copy = CopyAs<Terrain>(new_parent);
-  copy->CopyGroundFrom(*this);
-  return copy.release();
+Entity* Terrain::StartCopy() { return new Terrain; }
+
+void Terrain::FinishCopy(Entity& source, Entity* new_parent) {
+  Entity::FinishCopy(source, new_parent);
+  CopyGroundFrom(static_cast<Terrain&>(source));
 }
 
 void Terrain::CopyGroundFrom(const Terrain& source) {

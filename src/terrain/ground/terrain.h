@@ -29,7 +29,8 @@ class Terrain : public Entity, public HasUserdata<Terrain> {
   static Terrain* CreateTerrain(int size, Entity* parent) { return New(size, parent).release(); }
   /// An image that cannot be read gives a flat terrain.
   static Terrain* LoadTerrain(const std::string& file, Entity* parent);
-  Entity* CopyEntity(Entity* new_parent) override;
+  Entity* StartCopy() override;
+  void FinishCopy(Entity& source, Entity* new_parent) override;
 
   /// Cells along each side.
   int grid_size() const { return heights.size(); }

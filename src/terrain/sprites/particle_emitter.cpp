@@ -37,13 +37,14 @@ ParticleEmitter* ParticleEmitter::CreateParticleEmitter(Entity* particle, Entity
   return emitter.release();
 }
 
-Entity* ParticleEmitter::CopyEntity(Entity* new_parent) {
-  Owned<ParticleEmitter> copy = CopyAs<ParticleEmitter>(Pivot::OrRoot(new_parent));
-  static_cast<EmitterSettings&>(*copy) = *this;
-  copy->mat = copy->parent->mat;
-  copy->cull_radius = 0;
-  emitter_list.PushBack(copy.get(), copy->emitter_link_);
-  return copy.release();
+Entity* ParticleEmitter::StartCopy() { return new ParticleEmitter; }
+
+void ParticleEmitter::FinishCopy(Entity& source, Entity* new_parent) {
+  Entity::FinishCopy(source, Pivot::OrRoot(new_parent));
+  static_cast<EmitterSettings&>(*this) = static_cast<ParticleEmitter&>(source);
+  mat = parent->mat;
+  cull_radius = 0;
+  emitter_list.PushBack(this, emitter_link_);
 }
 
 void ParticleEmitter::EmitterRate(float frequency) {

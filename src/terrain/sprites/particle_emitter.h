@@ -29,7 +29,8 @@ class ParticleEmitter : public Entity, public EmitterSettings, public HasUserdat
   /// Frees the live particles.
   ~ParticleEmitter() override;
   static ParticleEmitter* CreateParticleEmitter(Entity* particle, Entity* parent);
-  Entity* CopyEntity(Entity* new_parent) override;
+  Entity* StartCopy() override;
+  void FinishCopy(Entity& source, Entity* new_parent) override;
 
   void EmitterRate(float frequency);
   void EmitterParticleLife(int life) { particle_life = life; }

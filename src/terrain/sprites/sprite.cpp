@@ -37,15 +37,18 @@ Sprite* Sprite::LoadSprite(const std::string& file, int flags, Entity* parent) {
   return sprite.release();
 }
 
-Entity* Sprite::CopyEntity(Entity* new_parent) {
-  Owned<Sprite> copy = CopyAs<Sprite>(new_parent);
-  static_cast<SpriteSettings&>(*copy) = *this;
-  copy->brush = brush;
-  copy->surfaces = surfaces;
-  copy->NoteSurfacesChanged();
-  copy->surface_ = surface_;
-  copy->plain_quad_ = plain_quad_;
-  return copy.release();
+Entity* Sprite::StartCopy() { return new Sprite; }
+
+void Sprite::FinishCopy(Entity& source_entity, Entity* new_parent) {
+  // The node alone: a sprite shares its source's surfaces rather than copying them as a mesh does.
+  Entity::FinishCopy(source_entity, new_parent);
+  const Sprite& source = static_cast<Sprite&>(source_entity);
+  static_cast<SpriteSettings&>(*this) = source;
+  brush = source.brush;
+  surfaces = source.surfaces;
+  NoteSurfacesChanged();
+  surface_ = source.surface_;
+  plain_quad_ = source.plain_quad_;
 }
 
 void Sprite::RotateSprite(float angle) {

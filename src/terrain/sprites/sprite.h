@@ -36,7 +36,8 @@ class Sprite : public Mesh, public SpriteSettings, public HasUserdata<Sprite> {
   static Sprite* CreateSprite(Entity* parent) { return New(parent).release(); }
   /// The sprite is additive unless `flags` ask for alpha or a mask.
   static Sprite* LoadSprite(const std::string& file, int flags, Entity* parent);
-  Entity* CopyEntity(Entity* new_parent) override;
+  Entity* StartCopy() override;
+  void FinishCopy(Entity& source, Entity* new_parent) override;
 
   void RotateSprite(float angle);
   void ScaleSprite(float x, float y);

@@ -13,11 +13,13 @@ Blob* Blob::CreateBlob(Fluid* fluid, float charge, Entity* parent) {
   return blob.release();
 }
 
-Entity* Blob::CopyEntity(Entity* new_parent) {
-  Owned<Blob> copy = CopyAs<Blob>(Pivot::OrRoot(new_parent));
-  copy->charge = charge;
-  copy->Join(fluid.get());
-  return copy.release();
+Entity* Blob::StartCopy() { return new Blob; }
+
+void Blob::FinishCopy(Entity& source_entity, Entity* new_parent) {
+  Entity::FinishCopy(source_entity, Pivot::OrRoot(new_parent));
+  const Blob& source = static_cast<Blob&>(source_entity);
+  charge = source.charge;
+  Join(source.fluid.get());
 }
 
 void Blob::Join(Fluid* new_fluid) {

@@ -12,7 +12,8 @@ class Blob : public Entity, public HasUserdata<Blob> {
  public:
   static Blob* CreateBlob(Fluid* fluid, float charge, Entity* parent);
   /// The copy joins the same fluid.
-  Entity* CopyEntity(Entity* new_parent) override;
+  Entity* StartCopy() override;
+  void FinishCopy(Entity& source, Entity* new_parent) override;
 
   float charge = 0;
   WeakRef<Fluid> fluid;

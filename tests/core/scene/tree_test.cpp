@@ -176,4 +176,37 @@ TEST_F(EntityTree, CopyingIntoItsOwnSubtreeMakesOneCopy) {
   EXPECT_EQ(CountChildren(GetChild(copy, 1)), 0);
 }
 
+TEST_F(EntityTree, ChainsOfAnyDepthAreWalkedWithoutRunningOutOfStack) {
+  // Far deeper than any walk that takes stack for each level could go.
+  constexpr int kDepth = 200000;
+  Entity* top = CreatePivot(nullptr);
+  Entity* deepest = top;
+  for (int level = 0; level < kDepth; ++level) deepest = PlacedPivot(deepest, {1, 0, 0});
+  Entity* cube = Glowing(CreateCube(deepest), kRed);
+  NameEntity(cube, "bottom");
+  PositionEntity(CreateCamera(nullptr), kDepth, 0, -5, kLocal);
+
+  TFormPoint(kDepth, 1, 2, nullptr, cube);
+  EXPECT_TRUE(AreNear({TFormedX(), TFormedY(), TFormedZ()}, {0, 1, 2}));
+  EXPECT_EQ(FindChild(top, "bottom"), cube);
+  Entity* copy = CopyEntity(top, nullptr);
+  Entity* copied_cube = FindChild(copy, "bottom");
+  ASSERT_NE(copied_cube, nullptr);
+  EXPECT_NE(copied_cube, cube);
+  EXPECT_TRUE(IsAt(copied_cube, kDepth, 0, 0));
+  TranslateEntity(copy, 0, 10, 0, kLocal);
+  EXPECT_TRUE(IsAt(copied_cube, kDepth, 10, 0));
+
+  EXPECT_TRUE(IsColor(RenderCentre(), kRed));
+  HideEntity(top);
+  EXPECT_EQ(EntityHidden(cube), 1);
+  EXPECT_TRUE(IsColor(RenderCentre(), kBlack));
+  ShowEntity(top);
+  EntityParent(copy, cube, kGlobal);
+  EXPECT_TRUE(IsAt(copied_cube, kDepth, 10, 0));
+  EXPECT_TRUE(IsColor(RenderCentre(), kRed));
+  FreeEntity(top);
+  EXPECT_TRUE(IsColor(RenderCentre(), kBlack));
+}
+
 }  // namespace
