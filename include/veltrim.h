@@ -35,10 +35,11 @@
  * Sharing the context. The host may draw with OpenGL between commands and in the frame callbacks. Veltrim
  * forgets what it knew of the GL state each time, and leaves none of its texture units, texture-coordinate
  * arrays or buffer objects switched on or bound. It does not restore the host's state: RenderWorld returns
- * with the last camera's viewport, scissor box, matrices, lights and fog; with lighting, culling, the
- * depth test and depth writes on; and with blending off. In turn the host must undo what Veltrim does not
- * set for every frame, such as its own framebuffer, a colour mask or another depth function. Nothing calls
- * OpenGL while the library loads or unloads. */
+ * with the last camera's viewport, scissor box, matrices, lights and fog; with lighting, culling, the depth
+ * test and depth writes on; and with blending and colour material off, colour material set to follow ambient
+ * and diffuse. In turn the host must undo what Veltrim does not set for every frame, such as its own
+ * framebuffer, a colour mask or another depth function. Nothing calls OpenGL while the library loads or
+ * unloads. */
 #ifndef VELTRIM_H
 #define VELTRIM_H
 
