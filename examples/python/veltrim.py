@@ -1003,7 +1003,8 @@ COMMANDS = [
     ("LoadGeosphere", Handle, [(FileName, "file"), (Handle, "parent", None)],
         "Geosphere* LoadGeosphere(const char* file, Entity* parent);"),
     """x is the column, 0..size - 1, and runs the other way round: from +x through -z. z is the row, 0..size / 2.
-    Outside the map it does nothing.""",
+    Where size is no multiple of 4, the map that edits reach ends at 4 * (size / 4) - 1 and 2 * (size / 4), in
+    integer division. Outside the map it does nothing.""",
     ("ModifyGeosphere", None, [(Handle, "geo"), (c_int, "x"), (c_int, "z"), (c_float, "height")],
         "void ModifyGeosphere(Geosphere* geo, int x, int z, float height);"),
     """Replaces the 0.05: how far a height of 1 rises, as a fraction of the radius.""",
