@@ -19,6 +19,11 @@ set_target_properties(veltrim veltrim_engine PROPERTIES
   POSITION_INDEPENDENT_CODE ON
   CXX_VISIBILITY_PRESET hidden
   VISIBILITY_INLINES_HIDDEN ON)
+# Each function and loop of the library starts on a fresh line of code. Otherwise an edit in one file moves
+# where the frame's hot loops in others fall, and with it their cost by up to a tenth.
+foreach(target veltrim veltrim_engine)
+  target_compile_options(${target} PRIVATE -falign-functions=64 -falign-loops=32)
+endforeach()
 
 math(EXPR pointer_bits "${CMAKE_SIZEOF_VOID_P} * 8")
 set_target_properties(veltrim PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
